@@ -1,0 +1,45 @@
+#include "game_setup.hpp"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/log.hpp"
+#include "platform/prefs/prefs_store.hpp"
+
+namespace app {
+
+bool PrepareRun(engine::Engine& engine, const Options& options) {
+    auto& application = engine.application();
+    if (!options.dataDir.empty()) application.SetPersistentDataPath(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(application.persistentDataPath(), ec);
+    if (ec) {
+        std::cerr << "brushwork: cannot use the data folder " << application.persistentDataPath() << ": "
+                  << ec.message() << "\n";
+        return false;
+    }
+    engine::Log::OpenFile(application.persistentDataPath() / "brushwork.log");
+    engine::Log::Info("Brushwork " + application.version + " starting; data in " +
+                      application.persistentDataPath().string());
+    engine::PrefsStore::Open(application.persistentDataPath() / "prefs.sqlite");
+    return true;
+}
+
+void StartFirstScene(engine::Engine& engine, const Options& options) {
+    const std::string first = options.scene.empty() ? "Loader" : options.scene;
+    if (engine.HasSceneDefinition(first)) {
+        engine.LoadScene(first);
+    } else {
+        engine::Log::Warning("No scene \"" + first + "\" to start");
+    }
+}
+
+void FinishRun(engine::Engine& engine) {
+    engine.SendQuit();
+    engine::PrefsStore::Save();
+    engine::Log::Info("Brushwork stopped");
+    engine::PrefsStore::Close();
+    engine::Log::CloseFile();
+}
+
+}  // namespace app

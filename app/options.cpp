@@ -1,0 +1,79 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <string_view>
+
+namespace app {
+namespace {
+
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::ostringstream out;
+    out << "Usage: brushwork [options]\n"
+           "  --data-dir DIR         where saves and logs live (default: the XDG data folder)\n"
+           "  --headless             run the game with no window, rendering or sound (simulation)\n"
+           "  --frame-time SECONDS   game time per frame when headless (default 0.016667)\n"
+           "  --quit-after SECONDS   quit after this much game time, saving as on a normal quit\n"
+           "  --screenshot FILE.png  render one frame offscreen into FILE.png, then quit\n"
+           "  --after SECONDS        game time to run before the screenshot (default 0)\n"
+           "  --scene NAME           start a named scene instead of the game\n"
+           "  --dev                  enable the developer keys\n"
+           "  --help                 show this help\n";
+    return out.str();
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string_view(argv[++i]);
+        };
+        auto seconds = [&](std::string_view name, double& out) -> std::optional<std::string> {
+            auto text = value(name);
+            if (!text) return std::string(name) + " needs a number of seconds";
+            auto parsed = ParseSeconds(*text);
+            if (!parsed) return std::string(name) + " needs a number of seconds, not \"" + std::string(*text) + "\"";
+            out = *parsed;
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--dev") {
+            options.dev = true;
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
+            auto text = value(arg);
+            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
+            (arg == "--data-dir" ? options.dataDir : arg == "--scene" ? options.scene : options.screenshot) = *text;
+        } else if (arg == "--frame-time") {
+            if (auto error = seconds(arg, options.frameTime)) return fail(*error);
+            if (options.frameTime <= 0) return fail("--frame-time must be above 0");
+        } else if (arg == "--quit-after") {
+            double s = 0;
+            if (auto error = seconds(arg, s)) return fail(*error);
+            options.quitAfter = s;
+        } else if (arg == "--after") {
+            if (auto error = seconds(arg, options.screenshotAfter)) return fail(*error);
+        } else {
+            return fail("Unknown option \"" + std::string(arg) + "\"");
+        }
+    }
+    return {options, ""};
+}
+
+}  // namespace app

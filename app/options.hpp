@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;  // empty: the XDG data folder
+    bool headless = false;
+    double frameTime = 1.0 / 60.0;
+    std::optional<double> quitAfter;
+    std::string screenshot;
+    double screenshotAfter = 0;
+    std::string scene;  // empty: the game's first scene
+    bool dev = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,257 @@
+#pragma once
+// The engine: scenes and the object tree, the frame loop with its lifecycle
+// steps, time, timed tasks, input, resources and application facts.
+//
+// One frame (Step):
+//   advance the clocks; progress scene loads; Start pending components;
+//   FixedUpdate (0.02 s steps of scaled time); frame systems before Update
+//   (UI pointer events); Update; resume due timed tasks; frame systems after
+//   Update (tweens, animation, particles); LateUpdate; render; end-of-frame
+//   tasks; deferred destruction; roll the input flags.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/application.hpp"
+#include "platform/clock.hpp"
+#include "platform/game_object.hpp"
+#include "platform/input.hpp"
+#include "platform/scene.hpp"
+#include "platform/task_scheduler.hpp"
+
+namespace engine {
+
+// A per-frame service (tweens, UI events, animation …) run at fixed points of the frame.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeUpdate() {}
+    virtual void AfterUpdate() {}
+};
+
+// Draws a frame; the window backend implements it, headless runs have none.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render() = 0;
+};
+
+// The drawable surface in pixels (the window's, or the offscreen target's).
+struct ScreenState {
+    int width = 540;
+    int height = 960;
+    float dpiScale = 1;
+};
+
+struct TimeState {
+    double time = 0;           // scaled seconds since start
+    double unscaledTime = 0;   // real seconds since start (frame clock)
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0;
+    long frameCount = 0;
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+};
+
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The engine the game code talks to (one per process; tests make their own).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // --- Frame loop ---
+    void Step(float deltaSeconds);
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    Input& input() { return input_; }
+    ScreenState& screen() { return screen_; }
+    const ScreenState& screen() const { return screen_; }
+    TaskScheduler& tasks() { return tasks_; }
+    void AddSystem(std::unique_ptr<FrameSystem> system);
+    template <class T>
+    T* GetSystem() const;
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Seconds until a timed task is due (for sleeping); < 0 when none is waiting on time.
+    double SecondsUntilNextTask() const;
+
+    // --- Clocks ---
+    IClock& clock() { return *clock_; }
+    void SetClock(std::shared_ptr<IClock> clock) { clock_ = std::move(clock); }
+    DateTime Now() const { return clock_->Now(); }
+
+    // --- Application ---
+    Application& application() { return application_; }
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    // The game asked to quit (or the window was closed); the loop ends after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- Scenes ---
+    void RegisterScene(const std::string& name, SceneDefinition definition);
+    bool HasSceneDefinition(const std::string& name) const { return definitions_.count(name) != 0; }
+    // Builds a scene at once (all stages) and makes it live.
+    Scene* LoadScene(const std::string& name);
+    // Builds one stage per frame; the scene becomes live when the last stage is done.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    Scene* GetScene(const std::string& name) const;
+    Scene* activeScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    std::vector<Scene*> scenes() const;
+
+    // --- Objects ---
+    // A new object, a root of the active scene unless a parent is given.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // A deep copy of a template (with components and their settings) under parent.
+    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);
+    // Destroyed at the end of the frame, so loops over objects stay valid.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // The first active object with this name in any live scene.
+    GameObject* Find(const std::string& name) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    // --- Resources ---
+    void SetAssetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
+    const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+    // The text of the asset at a resource path ("Localizations/Localization"), trying .json and .txt.
+    std::optional<std::string> LoadText(const std::string& resourcePath) const;
+    std::filesystem::path AssetPath(const std::string& relative) const { return assetsRoot_ / relative; }
+    std::optional<std::filesystem::path> FindAsset(const std::string& resourcePath, const std::vector<std::string>& extensions) const;
+    // Templates by resource path ("Coin", "Crystal"), built by code on first use; never live.
+    void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build);
+    GameObject* LoadPrefab(const std::string& path);
+    // An object in the template store (not live, never found by Find).
+    GameObject* CreateTemplate(const std::string& name);
+
+    // --- Called by GameObject ---
+    void OnActivated(GameObject* object);
+    void OnDeactivated(GameObject* object);
+    void OnComponentAdded(Component* component);
+    void SetComponentEnabled(Component* component, bool enabled);
+    void ForgetComponent(Component* component);
+
+private:
+    struct PendingLoad {
+        std::string name;
+        std::unique_ptr<Scene> scene;
+        std::size_t nextStage = 0;
+        std::shared_ptr<AsyncOperation> operation;
+        bool started = false;
+    };
+    struct PendingUnload {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    struct UpdateList {
+        std::vector<Component*> items;
+        bool dirty = false;
+        void Add(Component* c) { items.push_back(c); }
+        void Remove(Component* c);
+        void Compact();
+    };
+
+    void AwakenAndEnable(GameObject* object);
+    void DisableSubtree(GameObject* object);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void RunPendingStarts();
+    void RunList(UpdateList& list, void (Component::*step)());
+    void ProgressSceneLoads();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void CallDestroySubtree(GameObject* object);
+    void MakeLive(Scene& scene);
+    void ForEachLiveComponent(const std::function<void(Component*)>& fn);
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneContext& context, std::vector<Component*>& clones);
+
+    TimeState time_;
+    ScreenState screen_;
+    Input input_;
+    TaskScheduler tasks_;
+    Application application_;
+    std::shared_ptr<IClock> clock_;
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    Renderer* renderer_ = nullptr;
+    bool quitRequested_ = false;
+
+    std::map<std::string, SceneDefinition> definitions_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    std::unique_ptr<Scene> templates_;
+    std::vector<PendingLoad> loads_;
+    std::vector<PendingUnload> unloads_;
+    std::map<std::string, std::function<void(GameObject&)>> prefabBuilders_;
+    std::map<std::string, Ref<GameObject>> prefabs_;
+    std::filesystem::path assetsRoot_;
+
+    UpdateList updates_, fixedUpdates_, lateUpdates_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    Engine* previous_ = nullptr;
+};
+
+template <class T>
+T* Engine::GetSystem() const {
+    for (const auto& s : systems_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& scene : scenes_) {
+        if (!scene->live()) continue;
+        for (const auto& root : scene->roots()) {
+            auto found = root->GetComponentsInChildren<T>(false);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+// Shorthands for game code, on the current engine.
+namespace Time {
+inline float deltaTime() { return Engine::Current().time().deltaTime; }
+inline float unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+inline double time() { return Engine::Current().time().time; }
+inline double unscaledTime() { return Engine::Current().time().unscaledTime; }
+inline float timeScale() { return Engine::Current().time().timeScale; }
+inline void SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+inline float fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+inline long frameCount() { return Engine::Current().time().frameCount; }
+inline void SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+}  // namespace Time
+
+inline Input& GetInput() { return Engine::Current().input(); }
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "platform/prefs/prefs_store.hpp"
+
+#include <bit>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/log.hpp"
+#include "platform/prefs/damaged_file.hpp"
+#include "platform/prefs/prefs_database.hpp"
+#include "platform/prefs/prefs_value.hpp"
+
+namespace engine {
+namespace {
+
+struct StoreState {
+    // Every entry as the game sees it: the file's contents plus the pending changes.
+    PrefsEntries entries;
+    std::unordered_set<std::string> changedKeys;
+    bool deleteAllPending = false;
+    std::unique_ptr<PrefsDatabase> database;
+    std::filesystem::path file;
+    // Set when Open found no usable file: Save cannot make anything durable.
+    std::optional<std::string> openFailure;
+    // The game saves every second; a lasting fault is logged once per distinct text.
+    std::set<std::string> reportedSaveErrors;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+// Bitwise, so that -0 over 0 still counts as a change.
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* number = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*number) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+void Set(const std::string& key, PrefsValue value) {
+    auto& state = State();
+    auto found = state.entries.find(key);
+    if (found != state.entries.end()) {
+        // An equal value is already in the file or already pending.
+        if (SameValue(found->second, value)) return;
+        found->second = std::move(value);
+    } else {
+        state.entries.emplace(key, std::move(value));
+    }
+    state.changedKeys.insert(key);
+}
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+    const auto& entries = State().entries;
+    const auto found = entries.find(key);
+    if (found == entries.end()) return defaultValue;
+    const T* stored = std::get_if<T>(&found->second);
+    return stored ? *stored : defaultValue;
+}
+
+bool ReportSaveFailure(const std::string& reason) {
+    auto& state = State();
+    const std::string message = "Prefs: cannot save to " + state.file.string() + ": " + reason;
+    if (state.reportedSaveErrors.insert(message).second) Log::Error(message);
+    return false;
+}
+
+bool WritePending(PrefsDatabase& database) {
+    auto& state = State();
+    if (!database.Begin()) return false;
+    if (state.deleteAllPending && !database.DeleteAll()) return false;
+    for (const auto& key : state.changedKeys) {
+        if (!database.Put(key, state.entries.at(key))) return false;
+    }
+    return database.Commit();
+}
+
+void OpenFresh(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string& reason) {
+    auto& state = State();
+    PrefsOpening fresh = PrefsDatabase::Open(file, state.entries);
+    if (!fresh.database) {
+        state.openFailure = fresh.reason;
+        Log::Error("Prefs: " + file.string() + " was damaged (" + reason + ") and moved to " + backup.string() +
+                   ", but a fresh store could not be started (" + fresh.reason + "); keeping preferences in memory");
+        return;
+    }
+    state.database = std::move(fresh.database);
+    Log::Error("Prefs: " + file.string() + " was damaged (" + reason + "); moved it to " + backup.string() +
+               " and started a fresh store");
+}
+
+}  // namespace
+
+void PrefsStore::Open(const std::filesystem::path& file) {
+    Close();
+    auto& state = State();
+    state.file = file;
+    PrefsOpening opening = PrefsDatabase::Open(file, state.entries);
+    if (opening.database) {
+        state.database = std::move(opening.database);
+        return;
+    }
+    if (opening.fault == PrefsOpenFault::Damaged) {
+        std::string moveError;
+        if (auto backup = MoveDamagedFileAside(file, moveError)) {
+            OpenFresh(file, *backup, opening.reason);
+            return;
+        }
+        opening.reason += "; it could not be moved aside: " + moveError;
+    }
+    state.openFailure = opening.reason;
+    Log::Error("Prefs: cannot open " + file.string() + " (" + opening.reason + "); keeping preferences in memory");
+}
+
+void PrefsStore::Close() { State() = StoreState{}; }
+
+std::int32_t PrefsStore::GetInt(const std::string& key, std::int32_t defaultValue) { return Get(key, defaultValue); }
+
+void PrefsStore::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+
+float PrefsStore::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+
+void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, defaultValue);
+}
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool PrefsStore::HasKey(const std::string& key) { return State().entries.contains(key); }
+
+void PrefsStore::DeleteAll() {
+    auto& state = State();
+    state.entries.clear();
+    state.changedKeys.clear();
+    state.deleteAllPending = true;
+}
+
+bool PrefsStore::Save() {
+    auto& state = State();
+    if (state.openFailure) return ReportSaveFailure("the store file is not open (" + *state.openFailure + ")");
+    const bool pending = state.deleteAllPending || !state.changedKeys.empty();
+    if (state.database && pending) {
+        if (!WritePending(*state.database)) {
+            const std::string reason = state.database->LastError();
+            state.database->Rollback();
+            return ReportSaveFailure(reason);
+        }
+        state.reportedSaveErrors.clear();
+    }
+    state.changedKeys.clear();
+    state.deleteAllPending = false;
+    return true;
+}
+
+}  // namespace engine

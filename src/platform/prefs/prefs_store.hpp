@@ -1,0 +1,35 @@
+#pragma once
+// The game's preference store: int, float and string values by case-sensitive
+// key. Every Set is seen by later Gets at once; Save makes all pending changes
+// durable in one transaction of the SQLite store file. Until Open is called
+// (and again after Close) the store lives in memory only. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class PrefsStore {
+public:
+    // Opens or creates the store file and loads every entry. A damaged file is
+    // moved aside and a fresh store started. An open store is closed first,
+    // dropping what it had not saved.
+    static void Open(const std::filesystem::path& file);
+    // Drops every entry and pending change; the store is in memory only again.
+    static void Close();
+
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+    static void SetInt(const std::string& key, std::int32_t value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteAll();
+
+    // False when the changes could not be written; they stay pending for the next Save.
+    static bool Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent.
+// A UI object also carries a RectTransform; its local x/y then follow the
+// rectangle's anchored position.
+
+#include "platform/math.hpp"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const;
+    void SetLocalPosition(const Vec3& position);
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& scale) { localScale_ = scale; }
+
+    Vec3 position() const;
+    void SetPosition(const Vec3& position);
+    Quat rotation() const;
+    void SetRotation(const Quat& rotation);
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    Vec3 lossyScale() const;
+
+    Mat4 LocalMatrix() const;
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+
+    void Rotate(const Vec3& eulerDegrees);
+    void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+
+    void AttachRect(RectTransform* rect) { rect_ = rect; }
+    RectTransform* rect() const { return rect_; }
+    // Copies the local values of another transform (not the owner or the rectangle).
+    void CopyLocalFrom(const Transform& other);
+
+private:
+    GameObject* owner_;
+    RectTransform* rect_ = nullptr;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+};
+
+}  // namespace engine
