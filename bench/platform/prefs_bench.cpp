@@ -7,15 +7,15 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/prefs/scratch_folder.hpp"
-#include "../ratio_report.hpp"
+#include "harness/temp_dir.hpp"
+#include "ratio_report.hpp"
 
 namespace {
 
 using engine::PrefsStore;
 
 void BM_PrefsStoreSaveSixKeys(benchmark::State& state) {
-    prefs_test::ScratchFolder folder;
+    testing_support::TempDir folder;
     PrefsStore::Open(folder / "prefs.sqlite");
     int round = 0;
     for (auto _ : state) {
@@ -92,7 +92,7 @@ private:
 };
 
 void BM_BareSqliteSaveSixRows(benchmark::State& state) {
-    prefs_test::ScratchFolder folder;
+    testing_support::TempDir folder;
     BareStore store((folder / "bare.sqlite").string());
     int round = 0;
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 
 #include "platform/prefs/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(SavedVariables, SboolReadsTrueExactlyWhenTheIntIsOne) {
 }
 
 TEST_F(SavedVariables, SavedFalseIsReadBackAfterARestart) {
-    prefs_test::ScratchFolder folder;
+    testing_support::TempDir folder;
     const auto file = folder / "prefs.sqlite";
     PrefsStore::Open(file);
     sbool checked("GDPRIsChecked", true);

@@ -13,14 +13,14 @@
 #include "platform/prefs/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/prefs/raw_database.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
 
 using engine::PrefsStore;
 using prefs_test::LogCapture;
 using prefs_test::RawDatabase;
-using prefs_test::ScratchFolder;
+using testing_support::TempDir;
 
 constexpr int kChildFailed = 3;
 
@@ -59,7 +59,7 @@ void ExpectIntactFile(const std::filesystem::path& file, const LogCapture& log) 
 }
 
 TEST(PrefsStoreCrash, AKilledProcessKeepsWhatItSavedAndLosesOnlyTheRest) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     const auto file = folder / "prefs.sqlite";
     RunAndKill(
         [&](const std::function<void()>& ready) {
@@ -86,7 +86,7 @@ TEST(PrefsStoreCrash, AKilledProcessKeepsWhatItSavedAndLosesOnlyTheRest) {
 }
 
 TEST(PrefsStoreCrash, AKillInTheMiddleOfSavingLeavesWholeSaves) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     const auto file = folder / "prefs.sqlite";
     constexpr int kRoundsBeforeReady = 50;
     RunAndKill(

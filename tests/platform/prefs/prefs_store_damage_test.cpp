@@ -11,7 +11,7 @@
 #include "platform/prefs/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/prefs/raw_database.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
 
@@ -19,7 +19,7 @@ using engine::LogLevel;
 using engine::PrefsStore;
 using prefs_test::LogCapture;
 using prefs_test::RawDatabase;
-using prefs_test::ScratchFolder;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const fs::path& file) {
@@ -56,7 +56,7 @@ struct DamageCase {
 class PrefsStoreDamage : public testing::TestWithParam<DamageCase> {
 protected:
     void TearDown() override { PrefsStore::Close(); }
-    ScratchFolder folder_;
+    testing_support::TempDir folder_;
     fs::path file_ = folder_ / "prefs.sqlite";
 };
 
@@ -70,7 +70,7 @@ TEST_P(PrefsStoreDamage, TheFileIsMovedAsideAndAFreshStoreStarts) {
 
     PrefsStore::Open(file_);
 
-    const auto backups = Backups(folder_.Path());
+    const auto backups = Backups(folder_.path());
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(ReadBytes(backups[0]), oldBytes);
     if (hadWal) {
@@ -87,7 +87,7 @@ TEST_P(PrefsStoreDamage, TheFileIsMovedAsideAndAFreshStoreStarts) {
     ASSERT_TRUE(PrefsStore::Save());
     PrefsStore::Open(file_);
     EXPECT_EQ(PrefsStore::GetInt("fresh"), 1);
-    EXPECT_EQ(Backups(folder_.Path()).size(), 1u);
+    EXPECT_EQ(Backups(folder_.path()).size(), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(PrefsStoreRows, UnreadableRowsAreSkippedWithAWarningAndKeptInTheFile) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     const auto file = folder / "prefs.sqlite";
     PrefsStore::Open(file);
     PrefsStore::SetInt("good", 1);
@@ -127,7 +127,7 @@ TEST(PrefsStoreRows, UnreadableRowsAreSkippedWithAWarningAndKeptInTheFile) {
     EXPECT_FALSE(PrefsStore::HasKey("textAsInt"));
     EXPECT_FALSE(PrefsStore::HasKey("hugeInt"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
-    EXPECT_TRUE(Backups(folder.Path()).empty());
+    EXPECT_TRUE(Backups(folder.path()).empty());
     PrefsStore::Close();
     EXPECT_EQ(RawDatabase(file).QueryText("SELECT count(*) FROM prefs"), "4");
 }
@@ -136,7 +136,7 @@ TEST(PrefsStoreRows, UnreadableRowsAreSkippedWithAWarningAndKeptInTheFile) {
 // A second connection holding the write lock fails it for everyone: Save meets
 // "database is locked" until that connection lets go.
 TEST(PrefsStoreSaveFailure, ALockedFileKeepsTheChangesForTheNextSave) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     const auto file = folder / "prefs.sqlite";
     PrefsStore::Open(file);
     PrefsStore::SetInt("curGems", 20);

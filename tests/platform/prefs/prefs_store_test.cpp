@@ -9,14 +9,14 @@
 
 #include "platform/prefs/log_capture.hpp"
 #include "platform/prefs/raw_database.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "harness/temp_dir.hpp"
 
 namespace {
 
 using engine::PrefsStore;
 using prefs_test::LogCapture;
 using prefs_test::RawDatabase;
-using prefs_test::ScratchFolder;
+using testing_support::TempDir;
 
 class PrefsStoreTest : public testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
         PrefsStore::Open(file_);
     }
 
-    ScratchFolder folder_;
+    testing_support::TempDir folder_;
     // A folder that does not exist yet: Open creates it.
     std::filesystem::path file_ = folder_ / "data/prefs.sqlite";
 };
@@ -129,18 +129,18 @@ TEST_F(PrefsStoreTest, OpeningAnotherFileClosesTheFirstAndDropsItsPendingChanges
 }
 
 TEST(PrefsStoreInMemory, WorksBeforeOpenAndWritesNothing) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     PrefsStore::Close();
     PrefsStore::SetInt("lives", 3);
     EXPECT_EQ(PrefsStore::GetInt("lives"), 3);
     EXPECT_TRUE(PrefsStore::Save());
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     PrefsStore::Close();
     EXPECT_FALSE(PrefsStore::HasKey("lives"));
 }
 
 TEST(PrefsStoreUnavailable, AFileThatCannotBeOpenedKeepsValuesInMemoryAndSaveFails) {
-    ScratchFolder folder;
+    testing_support::TempDir folder;
     // A plain file where the store's folder should be: no one, root included, can create the folder.
     std::ofstream(folder / "blocker") << "not a folder";
     LogCapture log;
