@@ -4,7 +4,11 @@
 #include <iostream>
 
 #include "platform/log.hpp"
+#include "core/game/game_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/standard_systems.hpp"
+#include "scenes/game_scenes.hpp"
+#include "test_scenes.hpp"
 
 namespace app {
 
@@ -22,6 +26,10 @@ bool PrepareRun(engine::Engine& engine, const Options& options) {
     engine::Log::Info("Brushwork " + application.version + " starting; data in " +
                       application.persistentDataPath().string());
     engine::PrefsStore::Open(application.persistentDataPath() / "prefs.sqlite");
+    engine::InstallStandardSystems(engine);
+    scenes::RegisterGameScenes(engine);
+    RegisterTestScenes(engine);
+    GameController::developerKeys = options.dev;
     return true;
 }
 

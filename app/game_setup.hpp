@@ -1,6 +1,7 @@
 #pragma once
 // What every run does before its loop: the data folder, the log file, the
-// store, and the game's scenes.
+// store, the engine's frame systems (UI, 3-D, tweens, animation), and the
+// game's scenes.
 
 #include "options.hpp"
 #include "platform/engine.hpp"

@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <iostream>
 
 #include "headless_loop.hpp"
 #include "options.hpp"
+#include "window_loop.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseOptions(argc, argv);
@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
-    return app::RunHeadless(options);
+    if (options.headless) return app::RunHeadless(options);
+    if (!options.screenshot.empty()) return app::RunScreenshot(options);
+    return app::RunWindowed(options);
 }

@@ -73,6 +73,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
     }
+    if (options.headless && !options.screenshot.empty()) {
+        return fail("--screenshot draws a frame, which --headless never does; use one of them");
+    }
     return {options, ""};
 }
 

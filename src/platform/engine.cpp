@@ -60,10 +60,11 @@ void Engine::Step(float deltaSeconds) {
     t.deltaTime = frameDelta;
     t.inFixedStep = false;
 
-    for (auto& system : systems_) system->BeforeUpdate();
+    // By index: a system may be installed while the systems run.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
     RunList(updates_, &Component::Update);
     tasks_.ResumeDue(t.time, t.unscaledTime);
-    for (auto& system : systems_) system->AfterUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
     RunList(lateUpdates_, &Component::LateUpdate);
 
     if (renderer_) renderer_->Render();
@@ -306,7 +307,10 @@ void Engine::ProgressSceneLoads() {
             for (auto& root : scene->roots_) CallDestroySubtree(root.get());
             if (activeScene_ == scene) activeScene_ = nullptr;
             scenes_.erase(it);
-            if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
+            // The most recently loaded game scene takes over; the persistent one never does.
+            for (auto it = scenes_.rbegin(); !activeScene_ && it != scenes_.rend(); ++it) {
+                if (it->get() != persistent_) activeScene_ = it->get();
+            }
         }
         unload.operation->progress = 1;
         unload.operation->isDone = true;
@@ -348,6 +352,15 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 GameObject* Engine::CreateTemplate(const std::string& name) { return templates_->CreateObject(name); }
+
+GameObject* Engine::CreatePersistentObject(const std::string& name) {
+    if (!persistent_) {
+        scenes_.push_back(std::make_unique<Scene>(kPersistentSceneName));
+        persistent_ = scenes_.back().get();
+        persistent_->live_ = true;
+    }
+    return persistent_->CreateObject(name);
+}
 
 std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, CloneContext& context,
                                               std::vector<Component*>& clones) {

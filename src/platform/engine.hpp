@@ -143,6 +143,9 @@ public:
     GameObject* LoadPrefab(const std::string& path);
     // An object in the template store (not live, never found by Find).
     GameObject* CreateTemplate(const std::string& name);
+    // An object that outlives scene loads and unloads (services running for the whole run).
+    GameObject* CreatePersistentObject(const std::string& name);
+    static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
     // --- Called by GameObject ---
     void OnActivated(GameObject* object);
@@ -199,6 +202,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> templates_;
+    Scene* persistent_ = nullptr;
     std::vector<PendingLoad> loads_;
     std::vector<PendingUnload> unloads_;
     std::map<std::string, std::function<void(GameObject&)>> prefabBuilders_;

@@ -1,15 +1,17 @@
 #include "harness/test_world.hpp"
 
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/standard_systems.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace testing_support {
 
-TestWorld::TestWorld(bool openStore)
+TestWorld::TestWorld(bool openStore, bool installSystems)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
     engine::Log::SetQuiet(true);
     listener_ = engine::Log::AddListener(
         [this](engine::LogLevel level, std::string_view text) { logs_.emplace_back(level, std::string(text)); });
+    if (installSystems) engine::InstallStandardSystems(*engine_);
     engine_->SetClock(clock_);
     engine_->application().SetPersistentDataPath(dir_.path());
     engine_->application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };

@@ -15,8 +15,9 @@ namespace testing_support {
 
 class TestWorld {
 public:
-    // Opens a store in the temporary folder unless told not to.
-    explicit TestWorld(bool openStore = true);
+    // Opens a store in the temporary folder and installs the engine's frame
+    // systems (UI, tweens, animation, particles), unless told not to.
+    explicit TestWorld(bool openStore = true, bool installSystems = true);
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
     ~TestWorld();

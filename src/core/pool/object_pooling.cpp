@@ -1,6 +1,7 @@
 #include "core/pool/object_pooling.hpp"
 
 #include "core/pool/pool_object.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/engine.hpp"
 
 ObjectPooling::ObjectPooling(engine::GameObject* sample, int count, engine::GameObject* objectsParent)
@@ -15,6 +16,8 @@ engine::GameObject* ObjectPooling::MakeCopy(engine::GameObject* sample) {
     auto* pooled = copy->GetComponent<PoolObject>();
     if (!pooled) pooled = copy->AddComponent<PoolObject>();
     objects_.emplace_back(pooled);
+    // A new copy's animator starts from its default state.
+    if (auto* animator = copy->GetComponent<engine::Animator>()) animator->Rebind();
     copy->SetActive(false);
     return copy;
 }

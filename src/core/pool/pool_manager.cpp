@@ -18,10 +18,10 @@ PoolState& State() {
 
 }  // namespace
 
-void PoolManager::Initialize(std::vector<PoolPart> newPools) {
+void PoolManager::Initialize(std::vector<PoolPart> newPools, engine::Scene* scene) {
     auto& state = State();
     state.pools = std::move(newPools);
-    state.objectsParent = engine::Engine::Current().CreateObject("Pool");
+    state.objectsParent = scene ? scene->CreateObject("Pool") : engine::Engine::Current().CreateObject("Pool");
     for (auto& part : state.pools) {
         if (!part.prefab) continue;
         part.ferula = std::make_shared<ObjectPooling>(part.prefab.get(), part.count, state.objectsParent.get());

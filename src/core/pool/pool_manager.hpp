@@ -10,11 +10,13 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 class PoolManager {
 public:
-    static void Initialize(std::vector<PoolPart> newPools);
+    // Builds the pool; the idle copies live under "Pool" in the given scene (the active one when none).
+    static void Initialize(std::vector<PoolPart> newPools, engine::Scene* scene = nullptr);
     // An active copy of the named entry, or none (unknown name, or not initialised yet).
     static engine::GameObject* GetObject(const std::string& name);
     static engine::GameObject* GetObject(const std::string& name, const engine::Vec3& position,

@@ -13,7 +13,7 @@ void PoolSetup::Start() {
 
 engine::TimedTask PoolSetup::InitializeLater() {
     co_await engine::WaitForSeconds(kStartDelaySeconds);
-    PoolManager::Initialize(pools);
+    PoolManager::Initialize(pools, gameObject()->scene());
 }
 
 void PoolSetup::OnDestroy() { PoolManager::Reset(); }

@@ -13,7 +13,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-const Vec3 kFaceNormal(0, 0, 1);
+// Pictures face the camera, which looks along +z: the front is on the -z side.
+const Vec3 kFaceNormal(0, 0, -1);
 
 // Depth rank of every shape of every part, in drawing order.
 std::vector<std::vector<int>> DepthRanks(const std::vector<PartSource>& parts) {
@@ -44,6 +45,13 @@ public:
                                    : TriangulatePolygon(points);
         if (result.indices.empty()) {
             engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " has no area; skipped");
+            return result;
+        }
+        // Nothing may stick out of the frame.
+        const Vec2 half = mapping_.WorldSize() * 0.5f;
+        result = ClipToBox(result, -half, half);
+        if (result.indices.empty()) {
+            engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " lies outside the canvas; skipped");
         } else if (!result.simple) {
             engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " crosses itself; filled as a fan");
         }
@@ -63,16 +71,12 @@ void Append(engine::Mesh& mesh, const Triangulation& shape, const engine::Color&
     for (auto index : shape.indices) mesh.indices.push_back(base + index);
 }
 
-std::string PartLabel(std::size_t index, const PartSource& part) {
-    return "part " + std::to_string(index) + " \"" + part.name + "\"";
-}
-
 PicturePart BuildArtPart(const PartSource& part, const std::vector<int>& ranks, const ShapeTriangulator& triangulator,
                          const std::string& label) {
     auto mesh = std::make_shared<engine::Mesh>();
     for (std::size_t s = 0; s < part.shapes.size(); ++s) {
         const Triangulation shape = triangulator.Run(part.shapes[s], label + ": shape " + std::to_string(s));
-        Append(*mesh, shape, part.shapes[s].color, Vec3(0, 0, static_cast<float>(ranks[s]) * kShapeDepthStep));
+        Append(*mesh, shape, part.shapes[s].color, Vec3(0, 0, -static_cast<float>(ranks[s]) * kShapeDepthStep));
     }
     if (mesh->indices.empty()) throw PictureFormatError(label + ": no shape has any area");
     PicturePart result;
@@ -93,7 +97,7 @@ std::vector<PolyPiece> BuildPieces(const std::vector<Shape>& shapes, const Shape
             high = glm::max(high, p);
         }
         PolyPiece piece;
-        piece.pivot = Vec3((low + high) * 0.5f, static_cast<float>(i + 1) * kShapeDepthStep);
+        piece.pivot = Vec3((low + high) * 0.5f, -static_cast<float>(i + 1) * kShapeDepthStep);
         auto mesh = std::make_shared<engine::Mesh>();
         Append(*mesh, shape, shapes[i].color, Vec3(-Vec2(piece.pivot), 0));
         piece.mesh = std::move(mesh);
@@ -125,7 +129,7 @@ PictureData BuildPicture(const PictureSource& picture, std::string_view source) 
         const PartSource& authored = picture.parts[p];
         PicturePart part;
         if (picture.type == ArtType::Art) {
-            part = BuildArtPart(authored, ranks[p], triangulator, PartLabel(p, authored));
+            part = BuildArtPart(authored, ranks[p], triangulator, PartLabel(p, authored.name));
         } else {
             part.boundsMin = canvasMin;
             part.boundsMax = canvasMax;

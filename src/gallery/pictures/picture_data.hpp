@@ -1,7 +1,7 @@
 #pragma once
 // A picture as the game uses it: its producer slots (parts) and the meshes that
 // reveal it. Positions are in world units: canvas height 2, centred on the
-// origin, +y up, facing +z.
+// origin, +y up, facing -z (towards the camera, which looks along +z).
 
 #include <filesystem>
 #include <string>

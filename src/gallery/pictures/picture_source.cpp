@@ -21,16 +21,17 @@ constexpr int kMaxEllipseSegments = 256;
 
 [[noreturn]] void Fail(const std::string& message) { throw PictureFormatError(message); }
 
+
 const json& Member(const json& object, const char* name) {
-    if (!object.is_object()) Fail("expected an object holding \"" + std::string(name) + "\"");
+    if (!object.is_object()) Fail("expected an object holding " + Quoted(name));
     const auto it = object.find(name);
-    if (it == object.end()) Fail("\"" + std::string(name) + "\" is missing");
+    if (it == object.end()) Fail(Quoted(name) + " is missing");
     return *it;
 }
 
 std::string Text(const json& object, const char* name) {
     const json& value = Member(object, name);
-    if (!value.is_string()) Fail("\"" + std::string(name) + "\" must be a text");
+    if (!value.is_string()) Fail(Quoted(name) + " must be a text");
     return value.get<std::string>();
 }
 
@@ -42,15 +43,15 @@ float Number(const json& value, const std::string& what) {
 }
 
 float PositiveNumber(const json& object, const char* name) {
-    const float number = Number(Member(object, name), "\"" + std::string(name) + "\"");
-    if (!(number > 0)) Fail("\"" + std::string(name) + "\" must be above 0");
+    const float number = Number(Member(object, name), Quoted(name));
+    if (!(number > 0)) Fail(Quoted(name) + " must be above 0");
     return number;
 }
 
 int PositiveInteger(const json& object, const char* name) {
     const json& value = Member(object, name);
     if (!value.is_number_integer() || value.get<long long>() <= 0 || value.get<long long>() > 1'000'000) {
-        Fail("\"" + std::string(name) + "\" must be a whole number above 0");
+        Fail(Quoted(name) + " must be a whole number above 0");
     }
     return value.get<int>();
 }
@@ -75,7 +76,7 @@ std::vector<Vec2> Points(const json& shape, std::size_t minimum, const char* for
 engine::Color ShapeColor(const json& shape) {
     const std::string text = Text(shape, "color");
     const auto color = ParseHexColor(text);
-    if (!color) Fail("colour \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
+    if (!color) Fail("colour " + Quoted(text) + " is not #RRGGBB or #RRGGBBAA");
     return *color;
 }
 
@@ -116,7 +117,9 @@ Shape ReadShape(const json& value) {
     if (!value.is_object() || value.size() != 1) {
         Fail("must be one of {\"polygon\": …}, {\"stroke\": …}, {\"circle\": …}, {\"ellipse\": …}");
     }
-    const auto& [form, body] = *value.items().begin();
+    const auto only = value.begin();
+    const std::string& form = only.key();
+    const json& body = only.value();
     if (form == "polygon") {
         Shape shape;
         shape.points = Points(body, 3, "polygon");
@@ -137,11 +140,11 @@ Shape ReadShape(const json& value) {
     }
     if (form == "circle") return ReadEllipse(body, true);
     if (form == "ellipse") return ReadEllipse(body, false);
-    Fail("unknown shape \"" + form + "\"");
+    Fail("unknown shape " + Quoted(form));
 }
 
 std::vector<Shape> ReadShapes(const json& list, const char* listName, const char* itemName) {
-    if (!list.is_array()) Fail("\"" + std::string(listName) + "\" must be a list of shapes");
+    if (!list.is_array()) Fail(Quoted(listName) + " must be a list of shapes");
     std::vector<Shape> shapes;
     for (std::size_t i = 0; i < list.size(); ++i) {
         try {
@@ -158,14 +161,14 @@ PartKind ReadKind(const json& part) {
     for (PartKind kind : {PartKind::lines, PartKind::tones, PartKind::colors, PartKind::category}) {
         if (text == PartKindName(kind)) return kind;
     }
-    Fail("unknown kind \"" + text + "\" (lines, tones, colors or category)");
+    Fail("unknown kind " + Quoted(text) + " (lines, tones, colors or category)");
 }
 
 ArtType ReadType(const json& document) {
     const std::string text = Text(document, "type");
     if (text == "Art") return ArtType::Art;
     if (text == "Poly") return ArtType::Poly;
-    Fail("unknown type \"" + text + "\" (Art or Poly)");
+    Fail("unknown type " + Quoted(text) + " (Art or Poly)");
 }
 
 PartSource ReadPart(const json& part, ArtType type, std::string_view source, const std::string& label) {
@@ -177,8 +180,8 @@ PartSource ReadPart(const json& part, ArtType type, std::string_view source, con
     result.countSteps = PositiveInteger(part, "countSteps");
     result.stepProgres = PositiveNumber(part, "stepProgres");
     if (!IsPartKey(result.key)) {
-        engine::Log::Warning("Picture " + std::string(source) + ": " + label + ": key \"" + result.key +
-                             "\" is not in the part vocabulary; its name is shown untranslated");
+        engine::Log::Warning("Picture " + std::string(source) + ": " + label + ": key " + Quoted(result.key) +
+                             " is not in the part vocabulary; its name is shown untranslated");
     }
     const bool hasShapes = part.contains("shapes");
     if (type == ArtType::Art) {
@@ -192,15 +195,25 @@ PartSource ReadPart(const json& part, ArtType type, std::string_view source, con
     return result;
 }
 
-std::string PartLabel(std::size_t index, const json& part) {
-    std::string label = "part " + std::to_string(index);
-    if (part.is_object() && part.contains("name") && part["name"].is_string()) {
-        label += " \"" + part["name"].get<std::string>() + "\"";
-    }
-    return label;
+std::string LabelOf(std::size_t index, const json& part) {
+    const bool named = part.is_object() && part.contains("name") && part["name"].is_string();
+    return named ? PartLabel(index, part["name"].get<std::string>()) : "part " + std::to_string(index);
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string PartLabel(std::size_t index, std::string_view name) {
+    return "part " + std::to_string(index) + " " + Quoted(name);
+}
 
 std::string_view PartKindName(PartKind kind) {
     switch (kind) {
@@ -222,7 +235,7 @@ PictureSource ReadPictureSource(const json& document, std::string_view source) {
     const json& parts = Member(document, "parts");
     if (!parts.is_array() || parts.empty()) Fail("\"parts\" must be a non-empty list");
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::string label = PartLabel(i, parts[i]);
+        const std::string label = LabelOf(i, parts[i]);
         try {
             picture.parts.push_back(ReadPart(parts[i], picture.type, source, label));
         } catch (const PictureFormatError& error) {

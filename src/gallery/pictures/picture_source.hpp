@@ -50,4 +50,8 @@ PictureSource ReadPictureSource(const nlohmann::json& document, std::string_view
 
 std::string_view PartKindName(PartKind kind);
 
+// How messages name a part: part 3 "Sky".
+std::string PartLabel(std::size_t index, std::string_view name);
+std::string Quoted(std::string_view text);
+
 }  // namespace gallery

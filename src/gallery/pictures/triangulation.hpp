@@ -32,4 +32,8 @@ Triangulation TriangulateStroke(std::span<const engine::Vec2> line, float width,
 
 inline constexpr float kStrokeMiterLimit = 4.0f;
 
+// Cuts the triangles at the edges of the box [low, high]; what lies outside is
+// dropped, along with the points no triangle uses any more.
+Triangulation ClipToBox(const Triangulation& shape, engine::Vec2 low, engine::Vec2 high);
+
 }  // namespace gallery

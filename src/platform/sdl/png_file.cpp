@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 #include "platform/log.hpp"
+#include "platform/sdl/surface_image.hpp"
 
 namespace engine::sdl {
 namespace {
@@ -17,23 +17,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 }  // namespace
 
 std::optional<RgbaImage> LoadPng(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.string().c_str()));
-    if (!loaded) {
-        Log::Warning("Image: cannot read " + file.string() + ": " + IMG_GetError());
-        return std::nullopt;
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        Log::Warning("Image: cannot convert " + file.string() + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    RgbaImage image(rgba->w, rgba->h);
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
-                    rowBytes);
-    }
+    auto image = TakeSurfaceImage(IMG_Load(file.string().c_str()));
+    if (!image) Log::Warning("Image: cannot read " + file.string() + ": " + IMG_GetError());
     return image;
 }
 

@@ -1,0 +1,97 @@
+#include "window_loop.hpp"
+
+#include <algorithm>
+
+#include "game_setup.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/png_file.hpp"
+#include "platform/sdl/window_backend.hpp"
+
+namespace app {
+namespace {
+
+using engine::sdl::FramePacer;
+
+// While minimised the loop wakes at least this often, so the game's clocks keep moving.
+constexpr double kLongestIdleSleep = 1.0;
+
+bool QuitAfterReached(const engine::Engine& engine, const Options& options) {
+    return options.quitAfter && engine.time().unscaledTime >= *options.quitAfter;
+}
+
+// Minimised: nothing to draw; sleep until a timed task is due or an event comes.
+void IdleFrame(engine::Engine& engine, engine::sdl::WindowBackend& backend, FramePacer& pacer) {
+    engine.SetRenderer(nullptr);
+    const double due = engine.SecondsUntilNextTask();
+    backend.WaitForEvents(due < 0 ? kLongestIdleSleep : std::min(due, kLongestIdleSleep));
+    engine.Step(pacer.BeginFrame(FramePacer::Clock::now()));
+}
+
+void DrawnFrame(engine::Engine& engine, engine::sdl::WindowBackend& backend, FramePacer& pacer) {
+    engine.SetRenderer(&backend.renderer());
+    engine.Step(pacer.BeginFrame(FramePacer::Clock::now()));
+    backend.Present();
+    pacer.SleepUntilNext(engine.time().targetFrameRate);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    engine::Engine engine;
+    if (!PrepareRun(engine, options)) return 1;
+    auto backend = engine::sdl::WindowBackend::Start(engine, {});
+    if (!backend) {
+        engine::Log::Error("No window could be opened; --headless runs the game without one");
+        FinishRun(engine);
+        return 1;
+    }
+    StartFirstScene(engine, options);
+    FramePacer pacer;
+    while (!engine.quitRequested() && !QuitAfterReached(engine, options)) {
+        backend->PumpEvents();
+        if (engine.quitRequested()) break;
+        if (backend->visible()) {
+            DrawnFrame(engine, *backend, pacer);
+        } else {
+            IdleFrame(engine, *backend, pacer);
+        }
+    }
+    FinishRun(engine);
+    return 0;
+}
+
+int RunScreenshot(const Options& options) {
+    engine::Engine engine;
+    if (!PrepareRun(engine, options)) return 1;
+    engine::sdl::BackendOptions backendOptions;
+    backendOptions.offscreen = true;
+    backendOptions.sound = false;
+    auto backend = engine::sdl::WindowBackend::Start(engine, backendOptions);
+    if (!backend) {
+        engine::Log::Warning("No offscreen surface; trying a hidden window instead");
+        backendOptions.offscreen = false;
+        backendOptions.window.visible = false;
+        backend = engine::sdl::WindowBackend::Start(engine, backendOptions);
+    }
+    if (!backend) {
+        engine::Log::Error("Nothing to draw the screenshot with");
+        FinishRun(engine);
+        return 1;
+    }
+    StartFirstScene(engine, options);
+    const float frameTime = static_cast<float>(options.frameTime);
+    engine.SetRenderer(nullptr);
+    while (!engine.quitRequested() && engine.time().unscaledTime + frameTime < options.screenshotAfter - 1e-9) {
+        engine.Step(frameTime);
+    }
+    engine.SetRenderer(&backend->renderer());
+    engine.Step(frameTime);
+    const bool written = engine::sdl::SavePng(backend->Capture(), options.screenshot);
+    if (written) engine::Log::Info("Screenshot written to " + options.screenshot);
+    engine.RequestQuit();
+    FinishRun(engine);
+    return written ? 0 : 1;
+}
+
+}  // namespace app

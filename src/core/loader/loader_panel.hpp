@@ -1,0 +1,26 @@
+#pragma once
+// The loader scene's panel: a progress bar while the main scene loads; it
+// closes once the load is done and, while the device is online, once the
+// ad services have started.
+
+#include "platform/component.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+class LoaderPanel : public engine::Behaviour<LoaderPanel> {
+public:
+    engine::Ref<engine::Image> _progressBar;
+    // What the loader shows (hidden when it closes).
+    engine::Ref<engine::GameObject> _panel;
+
+    static const char* MainSceneName();
+
+    void Start() override;
+    void RemapReferences(const engine::CloneContext& context) override;
+
+private:
+    engine::TimedTask Load();
+};

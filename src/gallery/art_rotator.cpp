@@ -1,0 +1,8 @@
+#include "gallery/art_rotator.hpp"
+
+#include "core/game/ui_controller.hpp"
+
+void ArtRotator::FixedUpdate() {
+    if (!UiController::animationCompletedPlayed) return;
+    transform().Rotate(_direction * _speed);
+}

@@ -1,0 +1,28 @@
+#include "gallery/pinch_zoom.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "gallery/gallery_state.hpp"
+#include "gallery/lim_rotate.hpp"
+#include "platform/engine.hpp"
+
+namespace {
+constexpr float kWheelStep = 1.1f;
+}
+
+void PinchZoom::Update() {
+    const engine::Input& input = engine::GetInput();
+    const bool pinching = input.touchCount() == 2;
+    const float distance = pinching ? glm::distance(input.GetTouch(0).position, input.GetTouch(1).position) : 0.0f;
+    const float previous = std::exchange(lastDistance_, distance);
+    if (ChoiseArt::galleryIsOpen || LimRotate::IsPointerOverUIObject()) return;
+    if (pinching && previous > 0 && distance > 0) ScaleBy(distance / previous);
+    if (input.scrollDelta() != 0) ScaleBy(std::pow(kWheelStep, input.scrollDelta()));
+}
+
+void PinchZoom::ScaleBy(float factor) {
+    const float scale = std::clamp(transform().localScale().x * factor, minScale, maxScale);
+    transform().SetLocalScale(engine::Vec3(scale));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Plays every enabled animation player of an engine once per frame, after
+// Update. Players join when enabled and leave when disabled, so players on
+// inactive objects do not move.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/engine.hpp"
+
+namespace engine {
+
+// Base of the components the animation system plays.
+class AnimatedBehaviour : public Component {
+public:
+    // True: plays on real time, unaffected by the time scale.
+    bool unscaledTime = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Moves on by one frame of this many seconds and poses the object.
+    virtual void Evaluate(float deltaSeconds) = 0;
+};
+
+class AnimationSystem final : public FrameSystem {
+public:
+    explicit AnimationSystem(Engine& engine) : engine_(engine) {}
+
+    void AfterUpdate() override;
+    void Register(AnimatedBehaviour* player);
+    void Unregister(AnimatedBehaviour* player);
+    std::size_t playerCount() const;
+
+private:
+    Engine& engine_;
+    std::vector<Ref<AnimatedBehaviour>> players_;
+};
+
+// Adds the animation system to the engine (once; later calls return the same one).
+AnimationSystem& InstallAnimation(Engine& engine);
+
+}  // namespace engine

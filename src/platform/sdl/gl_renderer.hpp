@@ -1,0 +1,49 @@
+#pragma once
+// The engine's renderer over OpenGL: every frame it clears the target, draws
+// the 3-D world through each camera and the UI canvases on top.
+
+#include <memory>
+
+#include "platform/engine.hpp"
+#include "platform/sdl/scene_renderer.hpp"
+#include "platform/sdl/texture_atlas.hpp"
+#include "platform/sdl/text_rasterizer.hpp"
+#include "platform/sdl/ui_renderer.hpp"
+
+namespace engine::sdl {
+
+struct FrameStats {
+    int sceneDrawCalls = 0;
+    int uiDrawCalls = 0;
+    int drawCalls() const { return sceneDrawCalls + uiDrawCalls; }
+};
+
+class GlRenderer final : public Renderer {
+public:
+    // Null (logged) when a shader cannot be built.
+    static std::unique_ptr<GlRenderer> Create(Engine& engine, std::shared_ptr<FontLibrary> fonts);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Where frames go: the window (framebuffer 0) or another framebuffer, of this size.
+    void SetTarget(PixelSize size, GLuint framebuffer = 0);
+    void Render() override;
+
+    const FrameStats& lastFrame() const { return stats_; }
+    TextureAtlas& atlas() { return *atlas_; }
+
+private:
+    GlRenderer(Engine& engine, std::unique_ptr<TextureAtlas> atlas, std::unique_ptr<TextRasterizer> text, SceneRenderer scene,
+               UiRenderer ui);
+
+    Engine& engine_;
+    std::unique_ptr<TextureAtlas> atlas_;
+    std::unique_ptr<TextRasterizer> text_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    PixelSize target_;
+    GLuint framebuffer_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,181 @@
+#include "platform/sdl/mesh_shader.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vObject;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vObject = aPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+const int kMaxDirectional = 2;
+const int kMaxPoint = 8;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform bool uDissolve;
+uniform float uDissolveAmount;
+uniform float uEdgeWidth;
+uniform float uNoiseScale;
+uniform vec3 uEdgeColor;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+uniform vec3 uBoundsMin;
+uniform vec3 uBoundsSize;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform bool uOrthographic;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDirection[kMaxDirectional];
+uniform vec3 uDirectionalColor[kMaxDirectional];
+uniform int uPointCount;
+uniform vec3 uPointPosition[kMaxPoint];
+uniform vec3 uPointColor[kMaxPoint];
+uniform float uPointRange[kMaxPoint];
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vObject;
+out vec4 outColor;
+
+float Hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float ValueNoise(vec3 x) {
+    vec3 i = floor(x);
+    vec3 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                   mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+// Two octaves, stretched so that values spread over 0..1 about evenly.
+float DissolvePattern(vec3 p) {
+    float n = 0.65 * ValueNoise(p) + 0.35 * ValueNoise(p * 2.7 + 11.0);
+    return clamp((n - 0.22) / 0.56, 0.0, 1.0);
+}
+
+vec3 Lighting(vec3 normal) {
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirectionalCount; ++i) {
+        light += uDirectionalColor[i] * max(dot(normal, -uDirectionalDirection[i]), 0.0);
+    }
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPosition[i] - vWorld;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - (distance * distance) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+        light += uPointColor[i] * fade * fade * max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
+    }
+    return light;
+}
+
+void main() {
+    vec4 color = vColor * uColor;
+    if (uTextured) {
+        vec2 uv = (vObject.xy - uBoundsMin.xy) / max(uBoundsSize.xy, vec2(1e-6));
+        color *= texture(uTexture, uv);
+    }
+    float edge = 0.0;
+    if (uDissolve) {
+        float extent = max(max(uBoundsSize.x, uBoundsSize.y), max(uBoundsSize.z, 1e-6));
+        float n = DissolvePattern((vObject - uBoundsMin) / extent * uNoiseScale);
+        float cut = uDissolveAmount * (1.0 + uEdgeWidth) - uEdgeWidth;
+        if (uDissolveAmount >= 1.0 || n < cut) discard;
+        edge = 1.0 - smoothstep(cut, cut + uEdgeWidth, n);
+    }
+    if (uLit) {
+        // Lit from the side the camera sees, whichever way the triangles wind.
+        vec3 normal = normalize(vNormal);
+        vec3 toCamera = uOrthographic ? -uCameraForward : uCameraPosition - vWorld;
+        if (dot(normal, toCamera) < 0.0) normal = -normal;
+        color.rgb *= Lighting(normal);
+    }
+    color.rgb = mix(color.rgb, uEdgeColor, edge);
+    outColor = color;
+}
+)";
+
+}  // namespace
+
+std::optional<MeshShader> MeshShader::Create() {
+    auto program = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader);
+    if (!program) return std::nullopt;
+    return MeshShader(std::move(*program));
+}
+
+void MeshShader::Begin(const Camera& camera, const LightSet& lights) {
+    program_.Use();
+    program_.Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
+    program_.Set("uCameraPosition", camera.transform().position());
+    program_.Set("uCameraForward", camera.transform().forward());
+    program_.Set("uOrthographic", camera.orthographic ? 1 : 0);
+    program_.Set("uTexture", 0);
+    program_.Set("uAmbient", lights.ambient);
+    program_.Set("uDirectionalCount", static_cast<int>(lights.directional.size()));
+    for (std::size_t i = 0; i < lights.directional.size(); ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        program_.Set("uDirectionalDirection" + index, lights.directional[i].direction);
+        program_.Set("uDirectionalColor" + index, lights.directional[i].color);
+    }
+    program_.Set("uPointCount", static_cast<int>(lights.points.size()));
+    for (std::size_t i = 0; i < lights.points.size(); ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        program_.Set("uPointPosition" + index, lights.points[i].position);
+        program_.Set("uPointColor" + index, lights.points[i].color);
+        program_.Set("uPointRange" + index, std::max(lights.points[i].range, 1e-3f));
+    }
+}
+
+void MeshShader::Draw(const GpuMesh& mesh, const Mat4& model, const Material* material, GLuint texture) {
+    const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
+    const Color color = material ? material->color : Color::White();
+    program_.Set("uModel", model);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
+    program_.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
+    program_.Set("uLit", kind == ShaderKind::Lit || kind == ShaderKind::Dissolve ? 1 : 0);
+    program_.Set("uDissolve", kind == ShaderKind::Dissolve ? 1 : 0);
+    if (kind == ShaderKind::Dissolve) {
+        program_.Set("uDissolveAmount", std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
+        program_.Set("uEdgeWidth", std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));
+        program_.Set("uNoiseScale", std::max(material->GetFloat("_NoiseScale", 8.0f), 1e-3f));
+        program_.Set("uEdgeColor", Vec3(1.0f, 0.72f, 0.3f));
+    }
+    program_.Set("uTextured", texture != 0 ? 1 : 0);
+    if (texture != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    program_.Set("uBoundsMin", mesh.boundsMin);
+    program_.Set("uBoundsSize", mesh.boundsSize);
+    glBindVertexArray(mesh.vertexArray.id());
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::sdl

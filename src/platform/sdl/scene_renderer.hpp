@@ -1,0 +1,45 @@
+#pragma once
+// Draws the 3-D world once per camera, lowest depth first, each into its
+// rectangle of the screen or into its target texture: opaque meshes, then
+// transparent ones from back to front, then particles and 3-D labels.
+
+#include <optional>
+
+#include "platform/sdl/billboard_batch.hpp"
+#include "platform/sdl/gpu_mesh_cache.hpp"
+#include "platform/sdl/mesh_shader.hpp"
+#include "platform/sdl/render_texture_cache.hpp"
+#include "platform/sdl/scene_contents.hpp"
+#include "platform/sdl/text_rasterizer.hpp"
+
+namespace engine::sdl {
+
+class SceneRenderer {
+public:
+    static std::optional<SceneRenderer> Create();
+
+    // The screen is the framebuffer bound on entry, of this size; it is bound again on return.
+    void Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
+                TextRasterizer& text);
+    RenderTextureCache& textures() { return textures_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    SceneRenderer(MeshShader meshes, BillboardBatch billboards)
+        : meshShader_(std::move(meshes)), billboards_(std::move(billboards)) {}
+
+    void RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights, TextureAtlas& atlas,
+                      TextRasterizer& text);
+    void DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights);
+    void DrawMesh(const MeshRenderer& renderer);
+
+    MeshShader meshShader_;
+    BillboardBatch billboards_;
+    GpuMeshCache meshes_;
+    RenderTextureCache textures_;
+    int drawCalls_ = 0;
+    long frames_ = 0;
+    const RenderTexture* drawingInto_ = nullptr;
+};
+
+}  // namespace engine::sdl

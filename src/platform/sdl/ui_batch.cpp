@@ -1,0 +1,98 @@
+#include "platform/sdl/ui_batch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+uniform mat4 uProjection;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec3 aShape;
+layout(location = 5) in vec4 aClip;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec3 vShape;
+flat out vec4 vClip;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vClip = aClip;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Rounded corners from the distance to a rounded box, anti-aliased over one pixel.
+constexpr const char* kFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec3 vShape;
+flat in vec4 vClip;
+out vec4 outColor;
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+    vec4 color = vColor * texture(uTexture, vUv);
+    float radius = vShape.z;
+    if (radius > 0.0) {
+        vec2 q = abs(vLocal) - vShape.xy + vec2(radius);
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        color.a *= clamp(0.5 - distance, 0.0, 1.0);
+    }
+    if (color.a <= 0.0) discard;
+    outColor = color;
+}
+)";
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Rgba8 Rgba8::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+std::optional<UiBatch> UiBatch::Create() {
+    auto program = ShaderProgram::Build("UI", kVertexShader, kFragmentShader);
+    if (!program) return std::nullopt;
+    return UiBatch(std::move(*program));
+}
+
+UiBatch::UiBatch(ShaderProgram program)
+    : program_(std::move(program)),
+      batch_({{0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
+              {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
+              {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
+              {3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local)},
+              {4, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
+              {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip)}}) {}
+
+void UiBatch::Begin(PixelSize target) {
+    batch_.Reset();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height)));
+    program_.Set("uTexture", 0);
+}
+
+void UiBatch::End() {
+    batch_.Flush();
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine::sdl

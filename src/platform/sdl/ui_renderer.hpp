@@ -1,0 +1,44 @@
+#pragma once
+// Draws the UI draw list over the frame: images (plain colour, rounded,
+// sprites and icons, filled, sliced), labels run by run, the plain quads of
+// input fields, and after them the particle effects that live on UI objects.
+// Nearly everything comes from the atlas, so a screen of widgets takes a
+// handful of draw calls.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/scene3d/particle_system.hpp"
+#include "platform/sdl/sprite_textures.hpp"
+#include "platform/sdl/text_rasterizer.hpp"
+#include "platform/sdl/ui_batch.hpp"
+#include "platform/ui/ui_draw_list.hpp"
+
+namespace engine::sdl {
+
+class UiRenderer {
+public:
+    static std::optional<UiRenderer> Create(std::shared_ptr<FontLibrary> fonts, TextureAtlas& atlas, TextRasterizer& text);
+
+    void Render(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles, PixelSize target);
+    int drawCalls() const { return batch_.drawCalls(); }
+
+private:
+    struct ItemFrame;
+
+    UiRenderer(UiBatch batch, std::shared_ptr<FontLibrary> fonts, TextureAtlas& atlas, TextRasterizer& text)
+        : batch_(std::move(batch)), sprites_(std::move(fonts), atlas), atlas_(atlas), text_(text) {}
+
+    void DrawImage(const UiDrawItem& item);
+    void DrawLabel(const UiDrawItem& item);
+    void DrawPlain(const UiDrawItem& item);
+    void AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color);
+
+    UiBatch batch_;
+    SpriteTextures sprites_;
+    TextureAtlas& atlas_;
+    TextRasterizer& text_;
+};
+
+}  // namespace engine::sdl

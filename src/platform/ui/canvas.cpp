@@ -1,0 +1,53 @@
+#include "platform/ui/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.hpp"
+#include "platform/ui/layout_rebuilder.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace engine {
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    ApplyScreen();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject()->parent(); o; o = o->parent()) {
+        if (o->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::ApplyScreen() {
+    RectTransform* rect = gameObject()->transform().rect();
+    if (!rect || !isRootCanvas() || !Engine::HasCurrent()) return;
+    const ScreenState& screen = Engine::Current().screen();
+    const Vec2 screenSize(std::max(screen.width, 1), std::max(screen.height, 1));
+    const Vec2 reference = glm::max(referenceResolution, Vec2(1));
+    const Vec2 ratio = screenSize / reference;
+    float scale = std::min(ratio.x, ratio.y);
+    Vec2 size = reference;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        size = screenSize / scale;
+    } else if (screenMatchMode == ScreenMatchMode::MatchWidthOrHeight) {
+        const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+        scale = std::exp2(std::log2(ratio.x) * (1 - t) + std::log2(ratio.y) * t);
+        size = screenSize / scale;
+    }
+    rect->anchorMin = rect->anchorMax = Vec2(0);
+    rect->pivot = Vec2(0.5f);
+    rect->sizeDelta = size;
+    rect->anchoredPosition = screenSize * 0.5f;
+    gameObject()->transform().SetLocalScale({scale, scale, 1});
+    scaleFactor_ = scale;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>()) canvas->ApplyScreen();
+    LayoutRebuilder::RebuildChangedLayouts();
+}
+
+}  // namespace engine

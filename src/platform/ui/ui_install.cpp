@@ -1,0 +1,17 @@
+#include "platform/ui/ui_install.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/ui/canvas_system.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/layout_system.hpp"
+
+namespace engine {
+
+void InstallUi(Engine& engine) {
+    if (engine.GetSystem<EventSystem>()) return;
+    engine.AddSystem(std::make_unique<CanvasSystem>());
+    engine.AddSystem(std::make_unique<LayoutSystem>());
+    engine.AddSystem(std::make_unique<EventSystem>());
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// A picture's completion: over its n producer slots, the single-precision sum
+// of (100 / n) × progress / maximum, in percent. A level counts as finished
+// from 99.99 on.
+
+#include <vector>
+
+#include "platform/object.hpp"
+
+class UiPartyContainer;
+
+constexpr float kLevelFinishedPercent = 99.99f;
+
+float LevelProgressPercent(const std::vector<engine::Ref<UiPartyContainer>>& slots);

@@ -1,0 +1,26 @@
+#pragma once
+// What the production screens ask of the rewarded-ads logic: whether an ad is
+// ready, showing one, the note of what it is for, and the redraw of the tap
+// upgrade panel after a purchase. Kept this narrow so that the ads controller
+// can take it over whole.
+
+#include <cstdint>
+#include <functional>
+
+class RewardedAdGate {
+public:
+    // The purposes the upgrade buttons note (values of the ads logic's purpose list).
+    enum class typeAdsReward : std::int32_t { Upgrade_Party = 4, Upgrade_Anny = 5 };
+
+    // The pending purpose; the completion of these purposes grants nothing more.
+    static typeAdsReward curAdsType;
+    // Redraws the tap-upgrade panel; set by whoever shows that panel.
+    static std::function<void()> refreshInfoAmmo;
+
+    // A rewarded ad is loaded (never without network).
+    static bool CanWatchVideo();
+    // Shows a rewarded ad when one is loaded, otherwise does nothing at all.
+    static void ShowVideoReward();
+    static void RefreshInfoAmmo();
+    static void Reset();
+};

@@ -1,0 +1,31 @@
+#include "progression/ads/ads_controller.hpp"
+
+#include "core/game/ui_controller.hpp"
+#include "platform/engine.hpp"
+#include "text/localization/localization_controller.hpp"
+
+engine::Ref<AdsController> AdsController::Instance;
+float AdsController::curTimeX2Speed = 0;
+
+void AdsController::Awake() {
+    Instance = this;
+    // The kit's panels speak the player's language.
+    _startup.emplace([](const std::string& key) { return LocalizationController::Translate(key); });
+}
+
+void AdsController::Start() { LaunchSDKs(); }
+
+void AdsController::LaunchSDKs() { _startup->LaunchSDKs(); }
+
+void AdsController::InitAds(bool gdprOk) { _startup->InitAds(gdprOk); }
+
+void AdsController::UpdateGDPRSettings() { _startup->UpdateGDPRSettings(); }
+
+void AdsController::Update() {
+    if (curTimeX2Speed > 0) {
+        curTimeX2Speed -= engine::Time::deltaTime();
+        UiController::x2_speed = 1;
+    } else {
+        UiController::x2_speed = 0;
+    }
+}

@@ -1,0 +1,51 @@
+#include "scenes/main_scene.hpp"
+
+#include "core/game/game_controller.hpp"
+#include "core/game/ui_controller.hpp"
+#include "core/pool/pool_setup.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "progression/ads/ads_controller.hpp"
+#include "scenes/hud.hpp"
+#include "scenes/pool_templates.hpp"
+#include "scenes/studio.hpp"
+#include "text/localization/localization_controller.hpp"
+
+namespace scenes {
+namespace {
+
+constexpr const char* kControllers = "Controllers";
+
+template <class T>
+T& Controller(engine::Scene& scene) {
+    return *scene.FindRoot(kControllers)->GetComponent<T>();
+}
+
+void BuildControllers(engine::Scene& scene) {
+    scene.CreateObject("Localization")->AddComponent<LocalizationController>();
+    // The ads start first; the game controller starts before the UI controller.
+    engine::GameObject* controllers = scene.CreateObject(kControllers);
+    controllers->AddComponent<AdsController>();
+    auto* game = controllers->AddComponent<GameController>();
+    auto* ui = controllers->AddComponent<UiController>();
+    BuildStudio(scene, *game, *ui);
+}
+
+void BuildScreen(engine::Scene& scene) {
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    BuildHud(canvas, Controller<GameController>(scene), Controller<UiController>(scene));
+}
+
+void BuildPool(engine::Scene& scene) {
+    scene.CreateObject("PoolSetup")->AddComponent<PoolSetup>()->pools =
+        MakePoolTemplates(engine::Engine::Current());
+}
+
+}  // namespace
+
+engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildScreen, BuildPool}}; }
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+#include "scenes/studio.hpp"
+
+#include "core/game/game_controller.hpp"
+#include "core/game/ui_controller.hpp"
+#include "platform/scene3d/camera.hpp"
+#include "platform/scene3d/light.hpp"
+#include "platform/scene3d/text_mesh.hpp"
+#include "scenes/palette.hpp"
+
+namespace scenes {
+namespace {
+
+engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 position, float size,
+                           engine::Color color) {
+    engine::GameObject* object = scene.CreateObject(name);
+    object->transform().SetPosition(position);
+    auto* text = object->AddComponent<engine::TextMesh3D>();
+    text->fontSize = size;
+    text->color = color;
+    text->alignment = engine::TextMeshAlignment::Center;
+    text->anchor = engine::TextMeshAnchor::MiddleCenter;
+    return text;
+}
+
+}  // namespace
+
+void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
+    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -7});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 55;
+    camera->backgroundColor = palette::kStudioWall;
+
+    engine::GameObject* sun = scene.CreateObject("Key Light");
+    sun->transform().SetEulerAngles({35, 20, 0});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->intensity = 0.7f;
+    light->color = engine::Color::FromBytes(255, 246, 232);
+    if (auto* lighting = engine::Lighting::Current()) lighting->ambientColor = engine::Color::FromBytes(150, 142, 134);
+
+    // The turntable turns the picture; the pivot settles half a unit above it.
+    engine::GameObject* turntable = scene.CreateObject("Turntable");
+    turntable->transform().SetPosition({0, 1.0f, 0});
+    engine::GameObject* pivot = scene.CreateObject("PivotForGun", turntable);
+    pivot->transform().SetLocalPosition({0, 0.5f, 0});
+    ui.rotator = turntable;
+    game.pivotForGun = pivot;
+
+    ui.nameGun = Text3D(scene, "PictureName", {0, 0.18f, 0}, 0.26f, palette::kInk);
+    ui.curProgress = Text3D(scene, "PictureProgress", {0, -0.14f, 0}, 0.2f, palette::kInkSoft);
+}
+
+}  // namespace scenes

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/game/game_controller.hpp"
+#include "core/game/ui_controller.hpp"
+#include "core/pool/pool_manager.hpp"
+#include "harness/test_world.hpp"
+#include "platform/prefs/prefs_store.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rich_label.hpp"
+#include "scenes/game_scenes.hpp"
+
+using testing_support::TestWorld;
+
+namespace {
+
+struct MainSceneTest : ::testing::Test {
+    void SetUp() override {
+        GameController::ResetToUnloaded();
+        UiController::ResetStatics();
+        PoolManager::Reset();
+        world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
+        scenes::RegisterGameScenes(world.engine());
+    }
+    void TearDown() override { PoolManager::Reset(); }
+    std::string LabelText(const char* name) {
+        engine::GameObject* object = world.engine().Find(name);
+        auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+        return label ? label->text : "<missing " + std::string(name) + ">";
+    }
+    TestWorld world;
+};
+
+TEST_F(MainSceneTest, TheGameStartsThroughTheLoaderAndTheCountersFollowTheWallet) {
+    world.engine().LoadScene("Loader");
+    world.Advance(5.0);
+    EXPECT_EQ(world.engine().GetScene("Loader"), nullptr);
+    EXPECT_GT(GameController::curMoney, 1000.0);
+    EXPECT_EQ(LabelText("Money"), UiController::FormattingNum(GameController::curMoney));
+    EXPECT_EQ(LabelText("GemCount"), "20");
+    EXPECT_EQ(LabelText("Income"), "<color=#182F3D>10 / sec</color>");
+    EXPECT_EQ(LabelText("MultiplierText"), "1x");
+    EXPECT_NE(PoolManager::GetObject("label"), nullptr) << "the pool is up after two seconds";
+}
+
+TEST_F(MainSceneTest, QuittingAndStartingAgainKeepsTheWallet) {
+    world.engine().LoadScene("Loader");
+    world.Advance(3.0);
+    GameController::AddGems(7);
+    const double money = GameController::curMoney;
+    world.engine().SendQuit();
+    world.ReopenStore();
+    GameController::LoadPrefs();
+    EXPECT_EQ(GameController::curMoney, money);
+    EXPECT_EQ(GameController::curGems, 27);
+}
+
+}  // namespace
