@@ -1,0 +1,85 @@
+// The real program: started, shown offscreen in three languages, killed.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "harness/child_process.hpp"
+#include "harness/temp_dir.hpp"
+#include "platform/prefs/prefs_store.hpp"
+#include "platform/sdl/png_file.hpp"
+
+using testing_support::RunProcess;
+using testing_support::TempDir;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Pixels in the top bar's money area that are dark like the money text.
+int DarkTextPixels(const engine::sdl::RgbaImage& image) {
+    int count = 0;
+    for (int y = 20; y < 80; ++y) {
+        for (int x = 90; x < 330; ++x) {
+            const auto p = image.At(x, y);
+            count += p[0] < 90 && p[1] < 110 && p[2] < 130;
+        }
+    }
+    return count;
+}
+
+class GameRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameRun, AfterFiveSecondsTheCountersShowTheGrowingWallet) {
+    TempDir data;
+    const std::string locale = GetParam();
+    const auto shot = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / ("game-after-5s-" + locale + ".png");
+    std::filesystem::create_directories(shot.parent_path());
+    const int code = RunProcess(BRUSHWORK_BINARY,
+                                {"--screenshot", shot.string(), "--after", "5", "--data-dir", data.path().string()},
+                                {{"LANG", locale + ".UTF-8"}, {"LC_ALL", ""}, {"SDL_AUDIODRIVER", "dummy"}},
+                                (data / "run.log").string());
+    const std::string log = ReadFile(data / "run.log");
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(log.find("no font has the character"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+
+    const auto image = engine::sdl::LoadPng(shot);
+    ASSERT_TRUE(image) << shot;
+    EXPECT_GT(DarkTextPixels(*image), 200) << "the money is written in the top bar";
+
+    engine::PrefsStore::Open(data / "prefs.sqlite");
+    EXPECT_GT(std::stod(engine::PrefsStore::GetString("curMoney", "0")), 1000.0);
+    engine::PrefsStore::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameRun, ::testing::Values("en_US", "de_DE", "ja_JP"));
+
+TEST(GameRunKilled, ASigkilledGameLosesAtMostItsLastTick) {
+    TempDir data;
+    auto game = testing_support::StartProcess(BRUSHWORK_BINARY, {"--headless", "--data-dir", data.path().string()},
+                                              {{"SDL_AUDIODRIVER", "dummy"}}, (data / "run.log").string());
+    // Headless frames run as fast as they can: a second of wall time is many ticks.
+    for (int i = 0; i < 50 && !std::filesystem::exists(data / "prefs.sqlite-wal"); ++i) usleep(100000);
+    usleep(500000);
+    game.Kill(SIGKILL);
+    EXPECT_EQ(game.Wait(), -SIGKILL);
+
+    engine::PrefsStore::Open(data / "prefs.sqlite");
+    const double money = std::stod(engine::PrefsStore::GetString("curMoney", "0"));
+    engine::PrefsStore::Close();
+    EXPECT_GT(money, 1020.0) << "ticks were saved while it ran";
+    EXPECT_EQ(std::fmod(money - 1020.0, 10.0), 0.0) << "the store holds a whole tick, never a torn one";
+    EXPECT_EQ(ReadFile(data / "run.log").find("moved aside"), std::string::npos);
+}
+
+}  // namespace
