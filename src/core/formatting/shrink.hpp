@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Animator;
+class Component;
+class Label;
+}  // namespace engine
+
 namespace Kestrix::Numbers {
 
 struct xShrink {
@@ -21,6 +27,11 @@ struct xShrink {
     static std::string Format(std::int64_t value);
     static std::string Format(float value);
     static std::string Format(double value);
+
+    // Counts label up towards toValue ("$" + Shrink) in twenty steps of speed
+    // seconds each, as a task of owner; the animator, if any, plays "Add" each step.
+    static void SmoothShrink(engine::Component& owner, engine::Label& label, std::int64_t toValue, float speed,
+                             engine::Animator* animator = nullptr);
 };
 
 }  // namespace Kestrix::Numbers
