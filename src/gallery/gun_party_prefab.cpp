@@ -52,6 +52,8 @@ bool GunPartyPrefab::NeedShowPoly(std::size_t index) const {
 }
 
 void GunPartyPrefab::MovePolyPart(engine::GameObject& part) {
+    // A fly-in still under way ends in place first, so its place is the one taken.
+    engine::tween::Kill(part, true);
     auto& place = part.transform();
     const engine::Vec3 position = place.localPosition();
     const engine::Vec3 euler = place.localEulerAngles();

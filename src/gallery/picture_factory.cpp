@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kPictureIcon = "picture-o";
 constexpr const char* kDissolveParameter = "_DissolveAmount";
+constexpr float kDissolveHidden = 1;
 
 // The sign of a mesh's first normal along z; 0 when it has none.
 float FacingOf(const engine::MeshPtr& mesh) {

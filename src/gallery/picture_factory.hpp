@@ -23,8 +23,6 @@ class GunPartyPrefab;
 
 namespace gallery {
 
-inline constexpr float kDissolveHidden = 1;
-
 class PictureFactory {
 public:
     explicit PictureFactory(engine::Engine& engine);

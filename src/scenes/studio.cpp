@@ -2,6 +2,9 @@
 
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
+#include "gallery/art_rotator.hpp"
+#include "gallery/lim_rotate.hpp"
+#include "gallery/pinch_zoom.hpp"
 #include "platform/scene3d/camera.hpp"
 #include "platform/scene3d/light.hpp"
 #include "platform/scene3d/text_mesh.hpp"
@@ -39,10 +42,17 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     light->color = engine::Color::FromBytes(255, 246, 232);
     if (auto* lighting = engine::Lighting::Current()) lighting->ambientColor = engine::Color::FromBytes(150, 142, 134);
 
-    // The turntable turns the picture; the pivot settles half a unit above it.
+    // The turntable turns about its local z, which stands upright; the pivot
+    // turns the picture back to face the camera and settles half a unit
+    // towards it.
     engine::GameObject* turntable = scene.CreateObject("Turntable");
-    turntable->transform().SetPosition({0, 1.0f, 0});
+    turntable->transform().SetPosition({0, 1.5f, 0});
+    turntable->transform().SetEulerAngles({-90, 0, 0});
+    turntable->AddComponent<LimRotate>();
+    turntable->AddComponent<ArtRotator>();
+    turntable->AddComponent<PinchZoom>();
     engine::GameObject* pivot = scene.CreateObject("PivotForGun", turntable);
+    pivot->transform().SetLocalEulerAngles({90, 0, 0});
     pivot->transform().SetLocalPosition({0, 0.5f, 0});
     ui.rotator = turntable;
     game.pivotForGun = pivot;

@@ -79,6 +79,22 @@ TEST_F(PolyRevealTest, FallingProgressHidesNothingUntilThePictureIsEnabledAgain)
     EXPECT_EQ(Shown(*picture), "11100000000") << "the reveal runs again after the re-enable";
 }
 
+TEST_F(PolyRevealTest, APieceShownAgainMidFlightStillLandsInPlace) {
+    screen.SetProgressPercent(25);
+    GunPartyPrefab* picture = screen.Show(PolyPicture("Waves", 10));
+    screen.SetProgressPercent(30);
+    screen.world.RunFrames(1);
+    screen.world.Advance(0.3);
+
+    screen.SetProgressPercent(10);
+    picture->gameObject()->SetActive(false);
+    picture->gameObject()->SetActive(true);
+    screen.SetProgressPercent(30);
+    screen.world.Advance(1.2);
+    EXPECT_EQ(Shown(*picture), "11110000000");
+    EXPECT_TRUE(InPlace(*picture->PolyParts()[3], {2, 0, 0}));
+}
+
 TEST_F(PolyRevealTest, APictureWithoutPiecesOrSlotsShowsOnlyItsRoot) {
     GunPartyPrefab* picture = screen.Show(PolyPicture("Empty", 0));
     ASSERT_EQ(picture->PolyParts().size(), 1u);

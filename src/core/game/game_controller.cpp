@@ -136,14 +136,19 @@ void GameController::Start() {
     }
     auto& engine = engine::Engine::Current();
     for (std::int32_t i = 0; i < levels; ++i) {
-        engine::GameObject* copy = engine.Instantiate(allGuns[static_cast<std::size_t>(i)].get());
-        if (!copy) continue;
-        if (i != IdCurGunSelect()) copy->SetActive(false);
+        // Copies are made inactive so only the current picture is ever enabled.
+        engine::GameObject* level = allGuns[static_cast<std::size_t>(i)].get();
+        if (!level) continue;
+        const bool wasActive = level->activeSelf();
+        level->SetActive(false);
+        engine::GameObject* copy = engine.Instantiate(level);
+        level->SetActive(wasActive);
         if (pivotForGun) {
             copy->transform().SetPosition(pivotForGun->transform().position());
             copy->transform().SetRotation(pivotForGun->transform().rotation());
             copy->SetParent(pivotForGun.get(), true);
         }
+        if (i == IdCurGunSelect()) copy->SetActive(true);
         allGunsCreate.emplace_back(copy);
     }
 }
