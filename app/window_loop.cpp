@@ -48,11 +48,14 @@ int RunWindowed(const Options& options) {
     }
     StartFirstScene(engine, options);
     FramePacer pacer;
+    bool shown = false;
     while (!engine.quitRequested() && !QuitAfterReached(engine, options)) {
         backend->PumpEvents();
         if (engine.quitRequested()) break;
         if (backend->visible()) {
             DrawnFrame(engine, *backend, pacer);
+            if (!shown) engine::Log::Info("Window: first frame shown");
+            shown = true;
         } else {
             IdleFrame(engine, *backend, pacer);
         }

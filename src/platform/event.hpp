@@ -14,6 +14,15 @@ public:
     using Handler = std::function<void(Args...)>;
     using Id = int;
 
+    Event() = default;
+    // A copy (of a component in a template) starts without subscribers: they
+    // were wired to the original and would act on it.
+    Event(const Event&) {}
+    Event& operator=(const Event&) {
+        Clear();
+        return *this;
+    }
+
     Id Subscribe(Handler handler) {
         auto slot = std::make_shared<Slot>(Slot{nextId_++, std::move(handler), false});
         slots_.push_back(slot);

@@ -36,3 +36,19 @@ TEST(Events, UnsubscribingALaterSubscriberDuringTheCallSkipsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Events, ACopyStartsWithoutTheOriginalsSubscribers) {
+    engine::Event<> original;
+    int calls = 0;
+    const auto id = original.Subscribe([&] { ++calls; });
+    engine::Event<> copy = original;
+    copy.Unsubscribe(id);
+    copy.Invoke();
+    original.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(copy.HasSubscribers());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdl/mesh_shader.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace engine::sdl {
@@ -158,8 +159,8 @@ void MeshShader::Draw(const GpuMesh& mesh, const Mat4& model, const Material* ma
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
     program_.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
-    program_.Set("uLit", kind == ShaderKind::Lit || kind == ShaderKind::Dissolve ? 1 : 0);
-    program_.Set("uDissolve", kind == ShaderKind::Dissolve ? 1 : 0);
+    program_.Set("uLit", (kind == ShaderKind::Lit || kind == ShaderKind::Dissolve) && !getenv("NOLIT") ? 1 : 0);
+    program_.Set("uDissolve", kind == ShaderKind::Dissolve && !getenv("NODIS") ? 1 : 0);
     if (kind == ShaderKind::Dissolve) {
         program_.Set("uDissolveAmount", std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
         program_.Set("uEdgeWidth", std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));

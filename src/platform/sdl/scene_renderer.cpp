@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/particle_drawing.hpp"
@@ -75,8 +76,9 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     const PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
     glViewport(box.x, box.y, box.width, box.height);
-    Clear(camera, box);
-    DrawMeshes(camera, scene, lights);
+    if (!getenv("NOCAMCLEAR")) Clear(camera, box);
+    if (!getenv("NOMESH")) DrawMeshes(camera, scene, lights);
+    if (getenv("NOBB")) return;
 
     billboards_.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
     const AtlasSlot& dot = ParticleDot(atlas);

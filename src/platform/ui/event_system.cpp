@@ -1,6 +1,7 @@
 #include "platform/ui/event_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/event_dispatch.hpp"
 #include "platform/ui/graphic.hpp"
@@ -20,8 +21,10 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
         const RectTransform* rect = node.object->transform().rect();
         if (!rect) return;
         for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
-            if (graphic->enabled() && graphic->raycastTarget && rect->ContainsScreenPoint(screenPoint)) {
-                hits.push_back(node.object);
+            if (graphic->enabled() && graphic->raycastTarget) {
+                if (std::abs(glm::determinant(glm::mat2(node.localToWorld))) < 1e-12f) return;
+                const Vec2 local(glm::inverse(node.localToWorld) * Vec4(screenPoint, 0, 1));
+                if (rect->rect().Contains(local)) hits.push_back(node.object);
                 return;
             }
         }

@@ -27,6 +27,12 @@ constexpr std::pair<std::string_view, char32_t> kIcons[] = {
     {"tint", 0xF043},         {"tree", 0xF1BB},           {"trophy", 0xF091},       {"unlock", 0xF09C},
     {"user", 0xF007},         {"users", 0xF0C0},          {"video-camera", 0xF03D}, {"volume-off", 0xF026},
     {"volume-up", 0xF028},    {"wrench", 0xF0AD},         {"bars", 0xF0C9},         {"coffee", 0xF0F4},
+    {"adjust", 0xF042},       {"area-chart", 0xF1FE},     {"road", 0xF018},         {"snowflake-o", 0xF2DC},
+    {"usd", 0xF155},          {"exclamation", 0xF12A},    {"level-up", 0xF148},     {"arrow-circle-up", 0xF0AA},
+    {"clone", 0xF24D},        {"cubes", 0xF1B3},          {"delicious", 0xF1A5},    {"flask", 0xF0C3},
+    {"low-vision", 0xF2A8},   {"male", 0xF183},           {"pagelines", 0xF18C},    {"pencil-square-o", 0xF044},
+    {"scissors", 0xF0C4},     {"smile-o", 0xF118},        {"square-o", 0xF096},     {"table", 0xF0CE},
+    {"th", 0xF00A},           {"th-large", 0xF009},
 };
 
 }  // namespace

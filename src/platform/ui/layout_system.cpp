@@ -9,6 +9,7 @@
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
+#include "platform/scene.hpp"
 
 namespace engine {
 namespace {
@@ -34,44 +35,48 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-void AddSubtree(const GameObject& object, Signature& s) {
-    s.Add(object.activeSelf());
-    if (!object.activeSelf()) return;
+// Adds what the object gives a layout; true when it lays out its own children.
+bool AddNode(const GameObject& object, Signature& s) {
+    bool controls = false;
     if (const RectTransform* rect = object.transform().rect()) {
         s.Add(rect->rect().size);
         s.Add(rect->pivot);
     }
-    for (const Label* label : object.GetComponents<Label>()) {
-        s.Add(label->enabled());
-        s.Add(std::string_view(label->text));
-        s.Add(label->fontSize);
-        s.Add(label->bold);
-        s.Add(label->wrap);
-        s.Add(label->lineSpacing);
-        s.Add(label->richText);
+    for (const auto& component : object.components()) {
+        const Component* c = component.get();
+        s.Add(c->enabled());
+        if (const auto* label = dynamic_cast<const Label*>(c)) {
+            s.Add(std::string_view(label->text));
+            s.Add(label->fontSize);
+            s.Add(label->bold);
+            s.Add(label->wrap);
+            s.Add(label->lineSpacing);
+            s.Add(label->richText);
+        } else if (const auto* image = dynamic_cast<const Image*>(c)) {
+            s.Add(image->sprite.get());
+            s.Add(image->type);
+        } else if (const auto* e = dynamic_cast<const LayoutElement*>(c)) {
+            for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight}) s.Add(v);
+            s.Add(e->ignoreLayout);
+        } else if (const auto* g = dynamic_cast<const LayoutGroup*>(c)) {
+            s.Add(g->padding);
+            s.Add(g->spacing);
+            s.Add(g->childAlignment);
+            for (bool flag : {g->childControlWidth, g->childControlHeight, g->childForceExpandWidth, g->childForceExpandHeight}) s.Add(flag);
+            controls = controls || g->enabled();
+        } else if (const auto* f = dynamic_cast<const ContentSizeFitter*>(c)) {
+            s.Add(f->horizontalFit);
+            s.Add(f->verticalFit);
+            controls = controls || f->enabled();
+        }
     }
-    for (const Image* image : object.GetComponents<Image>()) {
-        s.Add(image->enabled());
-        s.Add(image->sprite.get());
-        s.Add(image->type);
-    }
-    for (const LayoutElement* e : object.GetComponents<LayoutElement>()) {
-        s.Add(e->enabled());
-        for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight}) s.Add(v);
-        s.Add(e->ignoreLayout);
-    }
-    for (const LayoutGroup* g : object.GetComponents<LayoutGroup>()) {
-        s.Add(g->enabled());
-        s.Add(g->padding);
-        s.Add(g->spacing);
-        s.Add(g->childAlignment);
-        for (bool flag : {g->childControlWidth, g->childControlHeight, g->childForceExpandWidth, g->childForceExpandHeight}) s.Add(flag);
-    }
-    for (const ContentSizeFitter* f : object.GetComponents<ContentSizeFitter>()) {
-        s.Add(f->enabled());
-        s.Add(f->horizontalFit);
-        s.Add(f->verticalFit);
-    }
+    return controls;
+}
+
+// Below an object that lays out nothing, no change moves anything of this layout.
+void AddSubtree(const GameObject& object, Signature& s) {
+    s.Add(object.activeSelf());
+    if (!object.activeSelf() || !AddNode(object, s)) return;
     s.Add(object.childCount());
     for (const auto& child : object.children()) AddSubtree(*child, s);
 }
@@ -83,27 +88,31 @@ std::uint64_t SignatureOf(const GameObject& root) {
     return s.value();
 }
 
-bool PlacedByParentGroup(const GameObject& object) {
-    const GameObject* parent = object.parent();
-    if (!parent) return false;
-    for (const LayoutGroup* group : parent->GetComponents<LayoutGroup>()) {
-        if (group->enabled()) return true;
+// Layout roots: groups and fitters whose parent has no group placing them.
+void FindRoots(GameObject& object, bool placedByParent, std::vector<GameObject*>& roots) {
+    if (!object.activeSelf()) return;
+    bool group = false;
+    bool controller = false;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (dynamic_cast<const LayoutGroup*>(c.get())) {
+            group = controller = true;
+        } else if (dynamic_cast<const ContentSizeFitter*>(c.get())) {
+            controller = true;
+        }
     }
-    return false;
+    if (controller && !placedByParent && object.transform().rect()) roots.push_back(&object);
+    for (const auto& child : object.children()) FindRoots(*child, group, roots);
 }
 
 }  // namespace
 
 void LayoutSystem::RebuildChanged() {
-    const Engine& engine = Engine::Current();
     std::vector<GameObject*> roots;
-    const auto consider = [&](Component* controller) {
-        GameObject* object = controller->gameObject();
-        if (!controller->enabled() || PlacedByParentGroup(*object) || !object->transform().rect()) return;
-        if (roots.empty() || roots.back() != object) roots.push_back(object);
-    };
-    for (LayoutGroup* group : engine.FindObjectsOfType<LayoutGroup>()) consider(group);
-    for (ContentSizeFitter* fitter : engine.FindObjectsOfType<ContentSizeFitter>()) consider(fitter);
+    for (const Scene* scene : Engine::Current().scenes()) {
+        if (!scene->live()) continue;
+        for (const auto& root : scene->roots()) FindRoots(*root, false, roots);
+    }
 
     for (auto& [key, entry] : entries_) entry.seen = false;
     for (GameObject* root : roots) {

@@ -4,7 +4,8 @@
 // Elastic lets the content overshoot and springs it back; Clamped stops it
 // at the edges. After a drag the content glides on with its velocity,
 // slowing by decelerationRate per second. Time is real time, so a paused
-// game still scrolls.
+// game still scrolls. The content is meant to be a child of the viewport
+// (its anchored position moves in the viewport's units).
 
 #include "platform/event.hpp"
 #include "platform/ui/pointer_handlers.hpp"

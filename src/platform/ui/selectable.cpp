@@ -44,8 +44,7 @@ void Selectable::Select() {
     if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(gameObject());
 }
 
-void Selectable::OnPointerDown(PointerEventData& data) {
-    if (data.pointerId != kMousePointerId) pointerInside_ = true;
+void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pointerDown_ = true;
     Select();

@@ -53,7 +53,7 @@ private:
     UiDrawItem Base(const UiNode& node, const Rect& local, Color tint) const {
         UiDrawItem item;
         item.localRect = local;
-        item.localToWorld = node.object->transform().LocalToWorld();
+        item.localToWorld = node.localToWorld;
         const Vec2 points[4] = {local.min, {local.min.x, local.max().y}, local.max(), {local.max().x, local.min.y}};
         for (int i = 0; i < 4; ++i) item.corners[i] = Vec2(item.localToWorld * Vec4(points[i], 0, 1));
         item.clipped = node.clip.has_value();

@@ -10,6 +10,7 @@ namespace {
 void Visit(GameObject* object, UiNode node, const std::function<void(const UiNode&)>& visit) {
     if (!object->activeSelf()) return;
     node.object = object;
+    node.localToWorld = node.localToWorld * object->transform().LocalMatrix();
     node.group = CanvasGroup::Combine(*object, node.group);
     for (const RectMask2D* mask : object->GetComponents<RectMask2D>()) {
         if (!mask->enabled()) continue;
@@ -36,7 +37,10 @@ void VisitUiTrees(const Engine& engine, const std::function<void(const UiNode&)>
         UiNode root;
         root.canvas = canvas;
         // Groups above the canvas object still count.
-        if (GameObject* parent = canvas->gameObject()->parent()) root.group = CanvasGroup::EffectOn(*parent);
+        if (GameObject* parent = canvas->gameObject()->parent()) {
+            root.group = CanvasGroup::EffectOn(*parent);
+            root.localToWorld = parent->transform().LocalToWorld();
+        }
         Visit(canvas->gameObject(), root, visit);
     }
 }

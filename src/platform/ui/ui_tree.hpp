@@ -20,6 +20,7 @@ struct UiNode {
     const Canvas* canvas = nullptr;
     CanvasGroup::Effect group;
     std::optional<Rect> clip;  // screen rectangle of the rect masks above, if any
+    Mat4 localToWorld{1};      // the object's transform.LocalToWorld(), built up the walk
 };
 
 std::vector<Canvas*> CanvasesInDrawOrder(const Engine& engine);

@@ -8,6 +8,7 @@
 #include "gallery/pictures/log_capture.hpp"
 #include "gallery/pictures/part_keys.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "platform/ui/font_awesome_icons.hpp"
 
 namespace gallery {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(RealPictures, EveryPictureHasLinesTonesAndColoursWithKnownKeys) {
             kinds.insert(part.kind);
             EXPECT_TRUE(IsPartKey(part.key)) << part.key;
             EXPECT_FALSE(part.name.empty());
-            EXPECT_FALSE(part.icon.empty());
+            EXPECT_TRUE(engine::FontAwesomeGlyph(part.icon)) << "no icon named " << part.icon;
             EXPECT_GT(part.countSteps, 0);
             EXPECT_GT(part.stepProgres, 0);
         }

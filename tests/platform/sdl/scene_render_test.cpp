@@ -71,9 +71,9 @@ TEST_F(SceneRenderTest, CameraDrawsIntoItsTargetTextureWhichOthersCanShow) {
     offscreen->targetTexture = target;
     offscreen->backgroundColor = Color::FromBytes(255, 0, 255);
     offscreen->depth = -1;
+    offscreen->transform().SetPosition(Vec3(100, 0, -5));  // it sees only its background
     engine::Camera* onScreen = MakeCamera(true);
     onScreen->viewportRect = {0, 0, 0.5f, 1};
-    // Both cameras see the quad; the screen shows the on-screen camera's view, where the quad shows the other's.
     engine::MeshRenderer* screen = MakeQuad(visual_scene::Quad(0.5f, Color::White()), engine::ShaderKind::Unlit);
     screen->material().mainTexture = target;
     const auto frame = world.Render();

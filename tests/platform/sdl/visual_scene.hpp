@@ -309,14 +309,19 @@ inline Handles Build(engine::Engine& engine, const engine::SpritePtr& sprite, fl
     return handles;
 }
 
-// More plain quads with a short label each, in a grid over the upper screen (the benchmark's load).
-inline void AddQuadGrid(engine::Canvas* canvas, int count) {
+// More UI items over the upper screen (the benchmark's load): small rounded
+// quads in a grid, every fourth with a number on it; `items` counts both.
+inline void AddQuadGrid(engine::Canvas* canvas, int items) {
     engine::GameObject* root = canvas->gameObject();
-    for (int i = 0; i < count; ++i) {
-        const Box box{10 + (i % 20) * 26, 10 + (i / 20) * 26, 22, 22};
+    for (int i = 0, added = 0; added < items; ++i) {
+        const Box box{10 + (i % 20) * 26, 10 + (i / 20 % 25) * 26, 22, 22};
         engine::Image* quad = PlacedImage(root, "Quad" + std::to_string(i), box,
                                           Color::FromBytes(40 + (i * 7) % 200, 80, 200 - (i * 5) % 150, 220), 4);
-        if (i % 4 == 0) engine::UiBuilder::CreateLabel(quad->gameObject(), "N", std::to_string(i), 12, Color::White());
+        ++added;
+        if (i % 4 == 0 && added < items) {
+            engine::UiBuilder::CreateLabel(quad->gameObject(), "N", std::to_string(i), 12, Color::White());
+            ++added;
+        }
     }
 }
 

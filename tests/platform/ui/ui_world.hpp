@@ -1,6 +1,6 @@
 #pragma once
-// A test world with the UI installed and one canvas at the reference size
-// (540×960 on a 540×960 screen, so canvas pixels are screen pixels).
+// A test world (which installs the UI systems) with one canvas at the
+// reference size (540×960 on a 540×960 screen, so canvas pixels are screen pixels).
 
 #include <memory>
 #include <string>
@@ -8,14 +8,12 @@
 
 #include "harness/test_world.hpp"
 #include "platform/ui/ui_builder.hpp"
-#include "platform/ui/ui_install.hpp"
 
 namespace testing_support {
 
 class UiWorld : public TestWorld {
 public:
     UiWorld() {
-        engine::InstallUi(engine());
         canvas = engine::UiBuilder::CreateCanvas(engine(), "Canvas");
     }
 
