@@ -17,9 +17,12 @@ void PinchZoom::Update() {
     const bool pinching = input.touchCount() == 2;
     const float distance = pinching ? glm::distance(input.GetTouch(0).position, input.GetTouch(1).position) : 0.0f;
     const float previous = std::exchange(lastDistance_, distance);
-    if (ChoiseArt::galleryIsOpen || LimRotate::IsPointerOverUIObject()) return;
-    if (pinching && previous > 0 && distance > 0) ScaleBy(distance / previous);
-    if (input.scrollDelta() != 0) ScaleBy(std::pow(kWheelStep, input.scrollDelta()));
+    const bool pinched = pinching && previous > 0 && distance > 0;
+    const bool wheeled = input.scrollDelta() != 0;
+    // The hit test of the UI runs only when there is a gesture to filter.
+    if ((!pinched && !wheeled) || ChoiseArt::galleryIsOpen || LimRotate::IsPointerOverUIObject()) return;
+    if (pinched) ScaleBy(distance / previous);
+    if (wheeled) ScaleBy(std::pow(kWheelStep, input.scrollDelta()));
 }
 
 void PinchZoom::ScaleBy(float factor) {

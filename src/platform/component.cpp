@@ -9,6 +9,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
     if (owner_ && owner_->IsLive()) Engine::Current().SetComponentEnabled(this, enabled);
 }
 

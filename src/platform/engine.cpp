@@ -241,6 +241,7 @@ void Engine::RegisterScene(const std::string& name, SceneDefinition definition) 
 
 void Engine::MakeLive(Scene& scene) {
     scene.live_ = true;
+    MarkStructureChanged();
     // Creation steps of the whole scene first, then its start steps before the next frame.
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) AwakenAndEnable(scene.roots_[i].get());
 }
@@ -307,6 +308,7 @@ void Engine::ProgressSceneLoads() {
             for (auto& root : scene->roots_) CallDestroySubtree(root.get());
             if (activeScene_ == scene) activeScene_ = nullptr;
             scenes_.erase(it);
+            MarkStructureChanged();
             // The most recently loaded game scene takes over; the persistent one never does.
             for (auto it = scenes_.rbegin(); !activeScene_ && it != scenes_.rend(); ++it) {
                 if (it->get() != persistent_) activeScene_ = it->get();
@@ -413,6 +415,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, 
         raw->transform_.SetPosition(original->transform_.position());
         raw->transform_.SetRotation(original->transform_.rotation());
     }
+    MarkStructureChanged();
     if (scene->live() && raw->activeInHierarchy()) AwakenAndEnable(raw);
     return raw;
 }
@@ -442,6 +445,7 @@ void Engine::CallDestroySubtree(GameObject* object) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
+    MarkStructureChanged();
     CallDestroySubtree(object);
     auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& o) { return o.get() == object; });

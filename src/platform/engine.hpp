@@ -147,6 +147,11 @@ public:
     GameObject* CreatePersistentObject(const std::string& name);
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
+    // Counts changes of the object tree (creation, activation, parenting,
+    // components, destruction), so frame systems can skip work when nothing moved.
+    std::uint64_t structureRevision() const { return structureRevision_; }
+    void MarkStructureChanged() { ++structureRevision_; }
+
     // --- Called by GameObject ---
     void OnActivated(GameObject* object);
     void OnDeactivated(GameObject* object);
@@ -197,6 +202,7 @@ private:
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     Renderer* renderer_ = nullptr;
     bool quitRequested_ = false;
+    std::uint64_t structureRevision_ = 0;
 
     std::map<std::string, SceneDefinition> definitions_;
     std::vector<std::unique_ptr<Scene>> scenes_;

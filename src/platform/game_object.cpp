@@ -29,6 +29,7 @@ void GameObject::SetActive(bool active) {
     const bool before = activeInHierarchy();
     activeSelf_ = active;
     const bool after = activeInHierarchy();
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
     if (before == after || !IsLive()) return;
     if (after) {
         Engine::Current().OnActivated(this);
@@ -80,6 +81,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     const bool isActive = activeInHierarchy();
     const bool isLive = IsLive();
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
     if (isLive && isActive && (!wasActive || !wasLive)) Engine::Current().OnActivated(this);
     if (wasLive && wasActive && (!isActive || !isLive)) Engine::Current().OnDeactivated(this);
 }
@@ -100,6 +102,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
@@ -128,6 +131,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
     raw->hooks_ = hooks;
     components_.push_back(std::move(component));
     raw->Attached();
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
     if (IsLive()) Engine::Current().OnComponentAdded(raw);
     return raw;
 }
@@ -135,7 +139,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
-    if (Engine::HasCurrent()) Engine::Current().ForgetComponent(component);
+    if (Engine::HasCurrent()) {
+        Engine::Current().ForgetComponent(component);
+        Engine::Current().MarkStructureChanged();
+    }
     components_.erase(it);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/scene.hpp"
 
+#include "platform/engine.hpp"
+
 namespace engine {
 
 Scene::~Scene() { roots_.clear(); }
@@ -10,6 +12,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
     raw->scene_ = parent ? parent->scene_ : this;
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
     return raw;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.hpp"
+#include "platform/ui/canvas_system.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -12,6 +13,15 @@ namespace engine {
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
     ApplyScreen();
+}
+
+void Canvas::OnEnable() {
+    if (auto* system = CanvasSystem::current()) system->Add(this);
+    ApplyScreen();
+}
+
+void Canvas::OnDisable() {
+    if (auto* system = CanvasSystem::current()) system->Remove(this);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -46,7 +56,9 @@ void Canvas::ApplyScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>()) canvas->ApplyScreen();
+    if (auto* system = CanvasSystem::current()) {
+        for (Canvas* canvas : system->canvases()) canvas->ApplyScreen();
+    }
     LayoutRebuilder::RebuildChangedLayouts();
 }
 

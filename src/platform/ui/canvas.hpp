@@ -27,7 +27,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
     void Awake() override;
-    void OnEnable() override { ApplyScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Screen pixels per canvas pixel.
     float scaleFactor() const { return scaleFactor_; }

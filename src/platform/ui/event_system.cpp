@@ -85,8 +85,15 @@ void EventSystem::BeforeUpdate() {
 
 void EventSystem::ProcessPointer(Pointer& pointer, Vec2 position, bool pressed, bool released, bool hovers) {
     PointerEventData& data = pointer.data;
+    // A pointer that rests over an unchanged screen hits what it hit before.
+    const std::uint64_t revision = Engine::Current().structureRevision();
+    const bool idle = !pressed && !released && !pointer.pressing && position == data.position &&
+                      revision == pointer.revision && hovers == pointer.hovering;
+    pointer.revision = revision;
+    pointer.hovering = hovers;
     data.delta = position - data.position;
     data.position = position;
+    if (idle) return;
     const auto hits = RaycastAll(position);
     GameObject* hit = hits.empty() ? nullptr : hits.front();
     data.pointerEnter = hit;

@@ -44,6 +44,9 @@ private:
         PointerEventData data;
         bool pressing = false;
         std::vector<Ref<GameObject>> hovered;
+        // What the last pass saw: the tree's revision and whether the pointer hovered.
+        std::uint64_t revision = ~std::uint64_t(0);
+        bool hovering = false;
     };
 
     void ProcessPointer(Pointer& pointer, Vec2 position, bool pressed, bool released, bool hovers);

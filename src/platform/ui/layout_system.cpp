@@ -107,15 +107,30 @@ void FindRoots(GameObject& object, bool placedByParent, std::vector<GameObject*>
 
 }  // namespace
 
-void LayoutSystem::RebuildChanged() {
+void LayoutSystem::FindLayoutRoots() {
     std::vector<GameObject*> roots;
     for (const Scene* scene : Engine::Current().scenes()) {
         if (!scene->live()) continue;
         for (const auto& root : scene->roots()) FindRoots(*root, false, roots);
     }
+    roots_.assign(roots.begin(), roots.end());
+}
+
+void LayoutSystem::RebuildChanged() {
+    Engine& engine = Engine::Current();
+    const bool treeChanged = engine.structureRevision() != rootsRevision_;
+    const double now = engine.clock().MonotonicSeconds();
+    if (!treeChanged && now >= lastFieldCheck_ && now - lastFieldCheck_ < kFieldCheckSeconds) return;
+    lastFieldCheck_ = now;
+    if (treeChanged) {
+        FindLayoutRoots();
+        rootsRevision_ = engine.structureRevision();
+    }
 
     for (auto& [key, entry] : entries_) entry.seen = false;
-    for (GameObject* root : roots) {
+    for (const auto& ref : roots_) {
+        GameObject* root = ref.get();
+        if (!root) continue;
         Entry& entry = entries_[root];
         if (entry.seen) continue;
         const bool known = entry.root.get() == root;

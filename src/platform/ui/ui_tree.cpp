@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/canvas_system.hpp"
 #include "platform/ui/rect_mask.hpp"
 
 namespace engine {
@@ -22,13 +23,33 @@ void Visit(GameObject* object, UiNode node, const std::function<void(const UiNod
 
 }  // namespace
 
+namespace {
+
+// Where an object stands in the tree: its scene, then its sibling indices from the root.
+std::vector<std::size_t> TreePosition(const Engine& engine, const GameObject* object) {
+    std::vector<std::size_t> path;
+    for (const GameObject* o = object; o; o = o->parent()) path.push_back(o->siblingIndex());
+    const auto scenes = engine.scenes();
+    path.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), object->scene()) - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
 std::vector<Canvas*> CanvasesInDrawOrder(const Engine& engine) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> ordered;
+    if (auto* system = engine.GetSystem<CanvasSystem>()) {
+        for (Canvas* canvas : system->canvases()) {
+            if (canvas->isRootCanvas()) ordered.emplace_back(TreePosition(engine, canvas->gameObject()), canvas);
+        }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        return a.first < b.first;
+    });
+    std::vector<Canvas*> canvases;
+    for (auto& [position, canvas] : ordered) canvases.push_back(canvas);
     return canvases;
 }
 
