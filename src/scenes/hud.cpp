@@ -5,6 +5,7 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/widgets.hpp"
 
 namespace scenes {
 namespace {
@@ -13,16 +14,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiBuilder;
 using engine::Vec2;
-
-engine::Label* BoldLabel(engine::GameObject* parent, const char* name, float size, Color color, TextAnchor alignment) {
-    engine::Label* label = UiBuilder::CreateLabel(parent, name, "", size, color, alignment);
-    label->bold = true;
-    label->wrap = false;
-    label->bestFit = true;
-    label->minSize = size * 0.5f;
-    label->maxSize = size;
-    return label;
-}
+using widgets::BoldLabel;
 
 void BuildMoney(engine::GameObject* bar, UiController& ui) {
     engine::RectTransform* coins = UiBuilder::CreateRect(bar, "panel_for_coins", Vec2(52));
@@ -95,12 +87,13 @@ void BuildCompletion(engine::GameObject* canvas, UiController& ui) {
 void BuildAddMoneyButton(engine::GameObject* canvas, UiController& ui) {
     engine::ButtonStyle style;
     style.background = palette::kGold;
-    style.cornerRadius = 46;
-    engine::Button* button = UiBuilder::CreateButton(canvas, "AddMoneyButton", "", Vec2(92), style);
-    Place(button, {1, 0.5f}, {-22, 60}, Vec2(92));
-    Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("hand-pointer-o"), Vec2(44),
+    style.cornerRadius = 40;
+    engine::Button* button = UiBuilder::CreateButton(canvas, "AddMoneyButton", "", Vec2(80), style);
+    // Left of the picture's name, level with the buy switch on the right, clear of wide pictures.
+    Place(button, {0, 0.5f}, {18, 8}, Vec2(80));
+    Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("hand-pointer-o"), Vec2(38),
                                  Color::White()),
-          {0.5f, 0.5f}, Vec2(0), Vec2(44));
+          {0.5f, 0.5f}, Vec2(0), Vec2(38));
     ui.addMoneyButton = button->transform().rect();
     engine::Ref<UiController> controller(&ui);
     button->onClick.Subscribe([controller] {

@@ -3,13 +3,17 @@
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
+#include "gallery/picture_factory.hpp"
+#include "gallery/pictures/picture_loader.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ads/ads_controller.hpp"
 #include "scenes/hud.hpp"
+#include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/studio.hpp"
+#include "scenes/tab_bar.hpp"
 #include "text/localization/localization_controller.hpp"
 
 namespace scenes {
@@ -36,7 +40,23 @@ void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
-    BuildHud(canvas, Controller<GameController>(scene), Controller<UiController>(scene));
+    auto& ui = Controller<UiController>(scene);
+    BuildHud(canvas, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(canvas, ui);
+    BuildTabBar(canvas, ui);
+}
+
+// One level template per picture file; a file that cannot be used leaves its level empty.
+void BuildPictures(engine::Scene& scene) {
+    auto& engine = engine::Engine::Current();
+    gallery::PictureFactory factory(engine);
+    std::vector<engine::Ref<engine::GameObject>> levels;
+    for (const gallery::PictureData& picture : gallery::LoadAllPictures(engine.AssetPath("pictures"))) {
+        const auto index = static_cast<std::size_t>(picture.index);
+        if (levels.size() <= index) levels.resize(index + 1);
+        levels[index] = factory.Build(picture);
+    }
+    Controller<GameController>(scene).allGuns = std::move(levels);
 }
 
 void BuildPool(engine::Scene& scene) {
@@ -46,6 +66,6 @@ void BuildPool(engine::Scene& scene) {
 
 }  // namespace
 
-engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildScreen, BuildPool}}; }
+engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildPictures, BuildScreen, BuildPool}}; }
 
 }  // namespace scenes

@@ -30,7 +30,7 @@ engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 
 void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -7});
+    cameraObject->transform().SetPosition({0, 0, -7.4f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->fieldOfView = 55;
     camera->backgroundColor = palette::kStudioWall;
@@ -46,7 +46,7 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     // turns the picture back to face the camera and settles half a unit
     // towards it.
     engine::GameObject* turntable = scene.CreateObject("Turntable");
-    turntable->transform().SetPosition({0, 1.5f, 0});
+    turntable->transform().SetPosition({0, 1.38f, 0});
     turntable->transform().SetEulerAngles({-90, 0, 0});
     turntable->AddComponent<LimRotate>();
     turntable->AddComponent<ArtRotator>();
@@ -57,8 +57,9 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     ui.rotator = turntable;
     game.pivotForGun = pivot;
 
-    ui.nameGun = Text3D(scene, "PictureName", {0, 0.18f, 0}, 0.26f, palette::kInk);
-    ui.curProgress = Text3D(scene, "PictureProgress", {0, -0.14f, 0}, 0.2f, palette::kInkSoft);
+    // Under the picture, above the slot list.
+    ui.nameGun = Text3D(scene, "PictureName", {0, 0.17f, 0}, 0.2f, palette::kInk);
+    ui.curProgress = Text3D(scene, "PictureProgress", {0, -0.05f, 0}, 0.16f, palette::kInkSoft);
 }
 
 }  // namespace scenes

@@ -127,9 +127,11 @@ engine::TimedTask GameController::Earn() {
 
 void GameController::Start() {
     _UiController = GetComponent<UiController>();
+    UiController::allUiPartyContainers.clear();
     ShowGems();
     allGunsCreate.clear();
     const auto levels = static_cast<std::int32_t>(allGuns.size());
+    UiController::allUiPartyContainers.resize(allGuns.size());
     if (levels > 0 && (IdCurGunSelect() < 0 || IdCurGunSelect() >= levels)) {
         engine::Log::Warning("The saved level " + std::to_string(IdCurGunSelect()) + " does not exist; back to level 0");
         SetIdCurGunSelect(0);
@@ -138,7 +140,11 @@ void GameController::Start() {
     for (std::int32_t i = 0; i < levels; ++i) {
         // Copies are made inactive so only the current picture is ever enabled.
         engine::GameObject* level = allGuns[static_cast<std::size_t>(i)].get();
-        if (!level) continue;
+        if (!level) {
+            // A level whose picture could not be made keeps its number, shown empty.
+            allGunsCreate.emplace_back();
+            continue;
+        }
         const bool wasActive = level->activeSelf();
         level->SetActive(false);
         engine::GameObject* copy = engine.Instantiate(level);
@@ -151,6 +157,7 @@ void GameController::Start() {
         if (i == IdCurGunSelect()) copy->SetActive(true);
         allGunsCreate.emplace_back(copy);
     }
+    if (_UiController) _UiController->InitPartyContainer(allGunsCreate);
 }
 
 void GameController::Update() {

@@ -10,6 +10,7 @@
 #include "core/game/game_controller.hpp"
 #include "core/game/game_settings.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "gallery/gun_party_prefab.hpp"
 #include "platform/engine.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/particle_system.hpp"
@@ -19,7 +20,9 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/rich_label.hpp"
+#include "production/level_assembly_hooks.hpp"
 #include "production/level_progress.hpp"
+#include "production/production_hooks.hpp"
 #include "text/localization/localization_controller.hpp"
 
 using engine::PrefsStore;
@@ -46,6 +49,9 @@ void UiController::ResetStatics() {
     PR_time = 0;
     animationCompletedPlayed = true;
     allUiPartyContainers.clear();
+    for (auto* lists : PartLists()) lists->clear();
+    curTypeGunPartyInPrefab = 0;
+    curTypeGunPartyInPrefab_before = 0;
 }
 
 std::string UiController::FormattingNum(float num) { return core::FormattingNum(num); }
@@ -56,6 +62,10 @@ float UiController::IncomeMultiplier() { return x2_speed + (curPrestigeLvl / 100
 
 void UiController::Awake() {
     Instance = this;
+    for (auto* lists : PartLists()) lists->clear();
+    ProductionHooks::focusOnOpendParty = [self = engine::Ref<UiController>(this)](UiPartyContainer& target) {
+        if (self) self->FocusOnOpendParty(&target);
+    };
     RefreshProgresText();
     if (rotator) startRotator = rotator->transform().rotation();
     SubscribeUpgradeMark();
@@ -73,6 +83,7 @@ void UiController::Start() {
     }
     RefreshMoneyText();
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
+    if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
 }
 
 void UiController::SavePrefs() {
@@ -90,6 +101,7 @@ void UiController::RefreshProgresText() { StartTask(ProgressText()); }
 
 engine::TimedTask UiController::MoneyText() {
     if (_curMoney) _curMoney->text = FormattingNum(GameController::curMoney);
+    if (const GunPartyPrefab* picture = CurrentPicture(); picture && nameGun) nameGun->text = picture->nameGun;
     if (cellProductionText) cellProductionText->text = "+" + FormattingNum(cellProduction);
     co_await engine::WaitForSeconds(0.5);
     const float multiplier = IncomeMultiplier();
@@ -117,6 +129,18 @@ engine::TimedTask UiController::ProgressText() {
     if (curProgress) curProgress->text = core::FormatPercent2(percent) + "%";
     if (circleProgress) circleProgress->SetFillAmount(percent / 100.0f);
     StartTask(ProgressText());
+    OnCurrentPictureProgress(percent);
+}
+
+void UiController::OnCurrentPictureProgress(float percent) {
+    if (percent < kLevelFinishedPercent) return;
+    const std::int32_t level = GameController::IdCurGunSelect();
+    if (PrefsStore::GetInt("designed_" + std::to_string(level), 0) != 0 || _changeLevelLaunched) return;
+    if (PrefsStore::GetInt("SecondPlay", 0) == 1 && PrefsStore::GetInt("GalleryTutorShowed", 0) == 0) {
+        PrefsStore::SetInt("GalleryTutorShowed", 1);
+        LevelAssemblyHooks::ShowGalleryTutor();
+    }
+    LevelAssemblyHooks::ChangeLevel(level);
 }
 
 void UiController::UpdateProductionText(bool onlyUpdate) {
@@ -160,6 +184,7 @@ void UiController::Update() {
         const float t = std::min(engine::Time::deltaTime(), 1.0f);
         turntable.SetRotation(engine::Slerp(turntable.rotation(), startRotator, t));
     }
+    if (GameController::developerKeys && engine::GetInput().GetKeyDown(engine::Key::P)) FillCurrentLevelForTesting();
 }
 
 void UiController::OnApplicationPause(bool paused) {

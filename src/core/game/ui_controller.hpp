@@ -3,6 +3,7 @@
 // with the wallet, the head-up display's counters, saving the prestige values
 // and the leave time, and the turntable's return to rest.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/saves/variables.hpp"
 #include "platform/component.hpp"
 #include "platform/math.hpp"
+#include "platform/ui/sprite.hpp"
+#include "production/level_assembly.hpp"
 
 namespace engine {
 class GameObject;
@@ -19,9 +22,11 @@ class Label;
 class ParticleSystem;
 class RectTransform;
 class RichLabel;
+class ScrollRect;
 class TextMesh3D;
 }  // namespace engine
 class GameController;
+class GunPartyPrefab;
 class UiPartyContainer;
 class UiUpgradeContainer;
 
@@ -38,8 +43,17 @@ public:
     static bool animationCompletedPlayed;
     static std::string pathToPrefabCoin;
     static engine::Ref<UiController> Instance;
-    // The producer slots of every level (outer index: level).
+    // The producer slots of every level (outer index: level; inner index: slot id).
     static std::vector<std::vector<engine::Ref<UiPartyContainer>>> allUiPartyContainers;
+    // The part entries of every level: all of them, then those of each group tab
+    // (lines with categories, tones, colours).
+    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab;
+    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_butt;
+    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_bulk;
+    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_burrel;
+    // The tab last opened (1 lines, 2 tones, 3 colours, 4 upgrades) and the group tab to return to.
+    static std::int32_t curTypeGunPartyInPrefab;
+    static std::int32_t curTypeGunPartyInPrefab_before;
     // The values every static holds when the process starts.
     static void ResetStatics();
 
@@ -75,6 +89,39 @@ public:
     engine::Ref<engine::Label> secondX_label;
     engine::Ref<engine::ParticleSystem> psCoin;
 
+    // The picture of every level, in level order (filled by the build).
+    std::vector<engine::Ref<GunPartyPrefab>> tempAllGuns;
+    // The highlighted tab (tab id - 1).
+    std::int32_t curIdParty = 0;
+    // The slot list: the row template, the rows' parent, the scroll view and its content.
+    engine::Ref<engine::GameObject> partyContainerTemplate;
+    engine::Ref<engine::GameObject> middlePanel;
+    engine::Ref<engine::ScrollRect> scrollRectMiddlePanel;
+    engine::Ref<engine::RectTransform> contentPanelUpgrade;
+    // The template of a slot's paid upgrade button, copied for every slot into
+    // the upgrades tab after the global buttons.
+    engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
+    // The gallery room's anchor for the copy of each level's finished picture;
+    // empty until the gallery room exists (levels without an anchor get no copy).
+    std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
+    // The tab bar: icons, names and backgrounds of the four tabs, the icon of each group tab.
+    std::vector<engine::Ref<engine::Image>> allLinkToIcon_DownPanel;
+    std::vector<engine::Ref<engine::Label>> allLinkToName_DownPanel;
+    std::vector<engine::Ref<engine::Image>> allImageChoiseBg_DownPanel;
+    std::vector<engine::SpritePtr> allIconButt_DownPanel;
+    std::vector<engine::SpritePtr> allIconBulk_DownPanel;
+    std::vector<engine::SpritePtr> allIconBarrel_DownPanel;
+    engine::Color acitveChoisePartyIco = engine::Color::White();
+    engine::Color nonAcitveChoisePartyIco = engine::Color::White();
+    engine::Color acitveChoisePartyText = engine::Color::White();
+    engine::Color nonAcitveChoisePartyText = engine::Color::White();
+
+    // The last tab chosen, kept in the store ("LastCategory", default 1).
+    static std::int32_t LastCategory();
+    static void SetLastCategory(std::int32_t id);
+    // The current level's picture, or null when the level has none.
+    GunPartyPrefab* CurrentPicture() const;
+
     engine::Quat startRotator{1, 0, 0, 0};
 
     void SavePrefs();
@@ -93,6 +140,24 @@ public:
     // The current level's completion in percent (0 when it has no slots).
     float CurrentLevelProgress() const;
 
+    // Builds the producer slots of every level object (in level order).
+    void InitPartyContainer(const std::vector<engine::Ref<engine::GameObject>>& gun);
+    // For the tab buttons (ids 1 to 4): remembers the tab, opens it and scrolls to its work.
+    void ChoiseParty(std::int32_t id);
+    void InvokeChoiseParty();
+    // Shows the rows of one tab of the current level and highlights the tab.
+    void OpenAllContainersForParty(std::int32_t id);
+    // Opens the tab of the first unfinished slot (of the group id, any group for 0) and scrolls to it.
+    void SetParty(std::int32_t id);
+    // Opens the tab of a slot that has just opened and scrolls to it.
+    void FocusOnOpendParty(UiPartyContainer* target);
+    // Toggles between a group tab and the idle spin of the picture.
+    void FullscreenMode();
+    // Redraws the tab bar's icons and names.
+    void RefreshDownPanel();
+    // The first level whose picture is not finished (0 when all are).
+    static std::int32_t GetLastArt();
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -102,9 +167,23 @@ public:
     void OnDestroy() override;
 
 private:
+    // The four per-level part lists.
+    static std::array<std::vector<std::vector<PartEntryRef>>*, 4> PartLists();
     void SubscribeUpgradeMark();
     engine::TimedTask MoneyText();
     engine::TimedTask ProgressText();
+    // A finished current picture starts the level change, once per picture.
+    void OnCurrentPictureProgress(float percent);
+    void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);
+    UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
+    void CreateSlotUpgrade(UiPartyContainer& slot);
+    void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
+    engine::TimedTask InvokeChoisePartyLater();
+    // The offset from the content's top down to a row, in the scroll view's space.
+    float RowDepth(const engine::GameObject& row) const;
+    void ScrollContentTo(float depth, float duration, bool easeInOutSine);
+    // Developer key P: every slot of the current level to its maximum minus 10.
+    void FillCurrentLevelForTesting();
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;

@@ -1,0 +1,74 @@
+#include "scenes/painting_panel.hpp"
+
+#include "core/game/ui_controller.hpp"
+#include "platform/ui/ui_builder.hpp"
+#include "production/ui_upgrade_container.hpp"
+#include "scenes/layout.hpp"
+#include "scenes/palette.hpp"
+#include "scenes/slot_row.hpp"
+#include "scenes/tab_bar.hpp"
+#include "scenes/upgrade_rows.hpp"
+#include "scenes/widgets.hpp"
+#include "text/localization/translate_me.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+using engine::Vec2;
+
+constexpr float kGap = 8;
+// Three rows and a little: the next row peeks out, so the list reads as scrollable.
+constexpr float kListHeight = 3 * kRowHeight + 2 * kGap + 20 + 2 * kGap;
+constexpr Color kListBack = Color::FromBytes(233, 221, 205);
+
+void BuildBuyQuantitySwitch(engine::GameObject* listBack, UiController& ui) {
+    engine::ButtonStyle style;
+    style.background = palette::kInk;
+    style.cornerRadius = 20;
+    engine::Button* button = UiBuilder::CreateButton(listBack, "BuyQuantity", "", {124, 42}, style);
+    auto* rect = button->transform().rect();
+    rect->SetAnchor({1, 1}, {1, 0});
+    rect->anchoredPosition = {-6, 6};
+    widgets::BoldLabelAt(button->gameObject(), "Caption", 16, Color::FromBytes(255, 255, 255, 200),
+                         TextAnchor::MiddleLeft, {0, 0.5f}, {14, 0}, {52, 30})
+        ->gameObject()
+        ->AddComponent<TranslateMe>("ui_buy_x");
+    engine::Label* quantity = widgets::BoldLabelAt(button->gameObject(), "Quantity", 22, palette::kGold,
+                                                   TextAnchor::MiddleRight, {1, 0.5f}, {-14, 0}, {52, 30});
+    ui.secondX_label = quantity;
+    engine::Ref<UiController> controller(&ui);
+    button->onClick.Subscribe([controller] {
+        if (controller) controller->SwitchSecondAddX();
+    });
+}
+
+}  // namespace
+
+void BuildPaintingPanel(engine::GameObject* canvas, UiController& ui) {
+    engine::Image* back = UiBuilder::CreatePanel(canvas, "SlotPanel", {0, 0}, {1, 0}, engine::Vec4(0), kListBack, 26);
+    auto* backRect = back->transform().rect();
+    backRect->pivot = {0.5f, 0};
+    backRect->anchoredPosition = {0, kTabBarHeight + 2 * kGap};
+    backRect->sizeDelta = {-2 * kGap, kListHeight};
+
+    const engine::ScrollList list =
+        UiBuilder::CreateScrollList(back->gameObject(), "SlotList", {0, 0}, {1, 1}, engine::Vec4(kGap), kGap);
+    // The scroll view waits for the slots; the level assembly enables it.
+    list.scrollRect->SetEnabled(false);
+    ui.scrollRectMiddlePanel = list.scrollRect;
+    ui.contentPanelUpgrade = list.content;
+    ui.middlePanel = list.content->gameObject();
+
+    for (UiUpgradeContainer* row : MakeGlobalUpgradeRows(list.content->gameObject())) {
+        ui.allUiUpgradeContainer.emplace_back(row);
+    }
+    auto& engine = engine::Engine::Current();
+    ui.partyContainerTemplate = MakeSlotRowTemplate(engine);
+    ui.upgradeWithMoneyTemplate = MakeSlotUpgradeTemplate(engine);
+    BuildBuyQuantitySwitch(back->gameObject(), ui);
+}
+
+}  // namespace scenes

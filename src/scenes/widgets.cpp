@@ -1,0 +1,56 @@
+#include "scenes/widgets.hpp"
+
+#include "scenes/layout.hpp"
+#include "scenes/palette.hpp"
+
+namespace scenes::widgets {
+
+using engine::UiBuilder;
+using engine::Vec2;
+
+engine::Label* BoldLabel(engine::GameObject* parent, const char* name, float size, engine::Color color,
+                         engine::TextAnchor alignment) {
+    engine::Label* label = UiBuilder::CreateLabel(parent, name, "", size, color, alignment);
+    label->bold = true;
+    label->wrap = false;
+    label->bestFit = true;
+    label->minSize = size * 0.5f;
+    label->maxSize = size;
+    return label;
+}
+
+engine::Label* BoldLabelAt(engine::GameObject* parent, const char* name, float size, engine::Color color,
+                           engine::TextAnchor alignment, Vec2 anchor, Vec2 position, Vec2 area) {
+    return Place(BoldLabel(parent, name, size, color, alignment), anchor, position, area);
+}
+
+engine::Image* IconDisc(engine::GameObject* parent, const char* name, float left, float diameter, engine::Color disc,
+                        const char* icon, engine::Color iconColor) {
+    engine::Image* back =
+        UiBuilder::CreatePanelAt(parent, name, {0, 0.5f}, {left, 0}, Vec2(diameter), disc, diameter / 2);
+    back->raycastTarget = false;
+    engine::Image* glyph =
+        UiBuilder::CreateImage(back->gameObject(), "Icon", icon ? engine::Sprite::Icon(icon) : nullptr,
+                               Vec2(engine::Sprite::kIconSize), iconColor);
+    glyph->raycastTarget = false;
+    // Icons keep their native size; the scale fits the glyph into the disc.
+    glyph->transform().SetLocalScale(engine::Vec3(diameter * 0.62f / engine::Sprite::kIconSize));
+    return glyph;
+}
+
+PriceButton MakePriceButton(engine::GameObject* parent, const char* name, Vec2 size, float right) {
+    engine::ButtonStyle style;
+    style.background = palette::kGold;
+    style.cornerRadius = 16;
+    engine::Button* button = UiBuilder::CreateButton(parent, name, "", size, style);
+    Place(button, {1, 0.5f}, {-right, 0}, size);
+    engine::GameObject* object = button->gameObject();
+    Place(UiBuilder::CreateImage(object, "Coin", engine::Sprite::Icon("usd"), Vec2(20), engine::Color::White()), {0, 0},
+          {14, 12}, Vec2(20));
+    engine::Label* price = BoldLabelAt(object, "Price", 24, engine::Color::White(), engine::TextAnchor::MiddleCenter,
+                                       {1, 0}, {-8, 6}, {size.x - 42, 32});
+    engine::RectTransform* pivot = UiBuilder::CreateRect(object, "ParticlePivot", Vec2(0));
+    return {button, price, pivot->gameObject()};
+}
+
+}  // namespace scenes::widgets
