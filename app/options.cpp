@@ -22,7 +22,7 @@ std::string UsageText() {
     out << "Usage: brushwork [options]\n"
            "  --data-dir DIR         where saves and logs live (default: the XDG data folder)\n"
            "  --headless             run the game with no window, rendering or sound (simulation)\n"
-           "  --frame-time SECONDS   game time per frame when headless (default 0.016667)\n"
+           "  --frame-time SECONDS   game time per frame when headless or before a screenshot (default 0.016667)\n"
            "  --quit-after SECONDS   quit after this much game time, saving as on a normal quit\n"
            "  --screenshot FILE.png  render one frame offscreen into FILE.png, then quit\n"
            "  --after SECONDS        game time to run before the screenshot (default 0)\n"

@@ -32,7 +32,6 @@ void DrawnFrame(engine::Engine& engine, engine::sdl::WindowBackend& backend, Fra
     engine.SetRenderer(&backend.renderer());
     engine.Step(pacer.BeginFrame(FramePacer::Clock::now()));
     backend.Present();
-    pacer.SleepUntilNext(engine.time().targetFrameRate);
 }
 
 }  // namespace
@@ -49,16 +48,19 @@ int RunWindowed(const Options& options) {
     StartFirstScene(engine, options);
     FramePacer pacer;
     bool shown = false;
-    while (!engine.quitRequested() && !QuitAfterReached(engine, options)) {
+    while (!engine.quitRequested()) {
         backend->PumpEvents();
         if (engine.quitRequested()) break;
-        if (backend->visible()) {
+        const bool drawn = backend->visible();
+        if (drawn) {
             DrawnFrame(engine, *backend, pacer);
             if (!shown) engine::Log::Info("Window: first frame shown");
             shown = true;
         } else {
             IdleFrame(engine, *backend, pacer);
         }
+        if (QuitAfterReached(engine, options)) break;
+        if (drawn) pacer.SleepUntilNext(engine.time().targetFrameRate);
     }
     FinishRun(engine);
     return 0;

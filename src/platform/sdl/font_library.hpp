@@ -50,8 +50,6 @@ public:
     // Fonts stay open as long as the library.
     TTF_Font* Get(FontFace face, int pixelSize, bool bold);
     std::vector<FaceRun> SplitRuns(std::string_view utf8);
-    // The family that draws the character (the text face, logged once, when none has it).
-    FontFace FaceFor(char32_t codepoint);
     // The first family in fallback order that has the character, if any.
     std::optional<FontFace> FindProvider(char32_t codepoint);
 
@@ -62,6 +60,8 @@ private:
     };
     using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
+    // The family that draws the character (the text face, logged once, when none has it).
+    FontFace FaceFor(char32_t codepoint);
     TTF_Font* Open(FontFace face, int pixelSize, bool bold);
     bool Provides(FontFace face, char32_t codepoint);
 

@@ -1,8 +1,11 @@
 #pragma once
 // The engine's renderer over OpenGL: every frame it clears the target, draws
-// the 3-D world through each camera and the UI canvases on top.
+// the 3-D world through each camera and the UI canvases on top. The 3-D
+// shaders are built when the first camera appears, so a start-up screen of
+// UI alone does not wait for them.
 
 #include <memory>
+#include <optional>
 
 #include "platform/engine.hpp"
 #include "platform/sdl/scene_renderer.hpp"
@@ -20,7 +23,7 @@ struct FrameStats {
 
 class GlRenderer final : public Renderer {
 public:
-    // Null (logged) when a shader cannot be built.
+    // Null (logged) when the UI shader cannot be built.
     static std::unique_ptr<GlRenderer> Create(Engine& engine, std::shared_ptr<FontLibrary> fonts);
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -30,16 +33,17 @@ public:
     void Render() override;
 
     const FrameStats& lastFrame() const { return stats_; }
-    TextureAtlas& atlas() { return *atlas_; }
 
 private:
-    GlRenderer(Engine& engine, std::unique_ptr<TextureAtlas> atlas, std::unique_ptr<TextRasterizer> text, SceneRenderer scene,
-               UiRenderer ui);
+    GlRenderer(Engine& engine, std::unique_ptr<TextureAtlas> atlas, std::unique_ptr<TextRasterizer> text, UiRenderer ui);
+    // Null when the 3-D shaders cannot be built (reported once).
+    SceneRenderer* Scene();
 
     Engine& engine_;
     std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<TextRasterizer> text_;
-    SceneRenderer scene_;
+    std::optional<SceneRenderer> scene_;
+    bool sceneFailed_ = false;
     UiRenderer ui_;
     PixelSize target_;
     GLuint framebuffer_ = 0;

@@ -72,15 +72,13 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + std::to_string(actualSamples) +
               "x MSAA");
-    return std::unique_ptr<GlWindow>(new GlWindow(created.window, created.context, actualSamples));
+    return std::unique_ptr<GlWindow>(new GlWindow(created.window, created.context));
 }
 
 GlWindow::~GlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
 }
-
-unsigned GlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
 PixelSize GlWindow::drawableSize() const {
     PixelSize size;

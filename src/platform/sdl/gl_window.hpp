@@ -31,21 +31,17 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();
 
-    SDL_Window* handle() const { return window_; }
-    unsigned windowId() const;
     // Pixels of the GL surface; with HiDPI more than the logical size.
     PixelSize drawableSize() const;
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
-    int samples() const { return samples_; }
     void Present();
 
 private:
-    GlWindow(SDL_Window* window, void* context, int samples) : window_(window), context_(context), samples_(samples) {}
+    GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
 
     SDL_Window* window_;
     void* context_;
-    int samples_;
 };
 
 }  // namespace engine::sdl

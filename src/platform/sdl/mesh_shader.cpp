@@ -1,7 +1,6 @@
 #include "platform/sdl/mesh_shader.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace engine::sdl {
@@ -28,12 +27,11 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Built three times: with nothing defined (unlit), with LIT, and with LIT and DISSOLVE.
+constexpr const char* kFragmentShader = R"(
 const int kMaxDirectional = 2;
 const int kMaxPoint = 8;
 uniform vec4 uColor;
-uniform bool uLit;
-uniform bool uDissolve;
 uniform float uDissolveAmount;
 uniform float uEdgeWidth;
 uniform float uNoiseScale;
@@ -102,20 +100,24 @@ void main() {
         color *= texture(uTexture, uv);
     }
     float edge = 0.0;
-    if (uDissolve) {
+#ifdef DISSOLVE
+    {
         float extent = max(max(uBoundsSize.x, uBoundsSize.y), max(uBoundsSize.z, 1e-6));
         float n = DissolvePattern((vObject - uBoundsMin) / extent * uNoiseScale);
         float cut = uDissolveAmount * (1.0 + uEdgeWidth) - uEdgeWidth;
         if (uDissolveAmount >= 1.0 || n < cut) discard;
         edge = 1.0 - smoothstep(cut, cut + uEdgeWidth, n);
     }
-    if (uLit) {
+#endif
+#ifdef LIT
+    {
         // Lit from the side the camera sees, whichever way the triangles wind.
         vec3 normal = normalize(vNormal);
         vec3 toCamera = uOrthographic ? -uCameraForward : uCameraPosition - vWorld;
         if (dot(normal, toCamera) < 0.0) normal = -normal;
         color.rgb *= Lighting(normal);
     }
+#endif
     color.rgb = mix(color.rgb, uEdgeColor, edge);
     outColor = color;
 }
@@ -124,56 +126,75 @@ void main() {
 }  // namespace
 
 std::optional<MeshShader> MeshShader::Create() {
-    auto program = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader);
-    if (!program) return std::nullopt;
-    return MeshShader(std::move(*program));
+    const std::string header = "#version 330 core\n";
+    auto unlit = ShaderProgram::Build("unlit mesh", kVertexShader, header + kFragmentShader);
+    auto lit = ShaderProgram::Build("lit mesh", kVertexShader, header + "#define LIT\n" + kFragmentShader);
+    auto dissolve = ShaderProgram::Build("dissolve mesh", kVertexShader, header + "#define LIT\n#define DISSOLVE\n" + kFragmentShader);
+    if (!unlit || !lit || !dissolve) return std::nullopt;
+    return MeshShader({std::move(*unlit), std::move(*lit), std::move(*dissolve)});
 }
 
+MeshShader::MeshShader(std::array<ShaderProgram, kVariants> variants) : variants_(std::move(variants)) {}
+
 void MeshShader::Begin(const Camera& camera, const LightSet& lights) {
-    program_.Use();
-    program_.Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
-    program_.Set("uCameraPosition", camera.transform().position());
-    program_.Set("uCameraForward", camera.transform().forward());
-    program_.Set("uOrthographic", camera.orthographic ? 1 : 0);
-    program_.Set("uTexture", 0);
-    program_.Set("uAmbient", lights.ambient);
-    program_.Set("uDirectionalCount", static_cast<int>(lights.directional.size()));
-    for (std::size_t i = 0; i < lights.directional.size(); ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        program_.Set("uDirectionalDirection" + index, lights.directional[i].direction);
-        program_.Set("uDirectionalColor" + index, lights.directional[i].color);
+    camera_ = &camera;
+    lights_ = &lights;
+    ++pass_;
+    current_ = nullptr;
+}
+
+ShaderProgram& MeshShader::Prepare(ShaderKind kind) {
+    const std::size_t variant = kind == ShaderKind::Dissolve ? 2 : kind == ShaderKind::Lit ? 1 : 0;
+    ShaderProgram& program = variants_[variant];
+    if (&program != current_) {
+        program.Use();
+        current_ = &program;
     }
-    program_.Set("uPointCount", static_cast<int>(lights.points.size()));
-    for (std::size_t i = 0; i < lights.points.size(); ++i) {
+    if (preparedPass_[variant] == pass_) return program;
+    preparedPass_[variant] = pass_;
+    program.Set("uViewProjection", camera_->ProjectionMatrix() * camera_->ViewMatrix());
+    program.Set("uCameraPosition", camera_->transform().position());
+    program.Set("uCameraForward", camera_->transform().forward());
+    program.Set("uOrthographic", camera_->orthographic ? 1 : 0);
+    program.Set("uTexture", 0);
+    program.Set("uAmbient", lights_->ambient);
+    program.Set("uDirectionalCount", static_cast<int>(lights_->directional.size()));
+    for (std::size_t i = 0; i < lights_->directional.size(); ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
-        program_.Set("uPointPosition" + index, lights.points[i].position);
-        program_.Set("uPointColor" + index, lights.points[i].color);
-        program_.Set("uPointRange" + index, std::max(lights.points[i].range, 1e-3f));
+        program.Set("uDirectionalDirection" + index, lights_->directional[i].direction);
+        program.Set("uDirectionalColor" + index, lights_->directional[i].color);
     }
+    program.Set("uPointCount", static_cast<int>(lights_->points.size()));
+    for (std::size_t i = 0; i < lights_->points.size(); ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        program.Set("uPointPosition" + index, lights_->points[i].position);
+        program.Set("uPointColor" + index, lights_->points[i].color);
+        program.Set("uPointRange" + index, std::max(lights_->points[i].range, 1e-3f));
+    }
+    return program;
 }
 
 void MeshShader::Draw(const GpuMesh& mesh, const Mat4& model, const Material* material, GLuint texture) {
     const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
     const Color color = material ? material->color : Color::White();
-    program_.Set("uModel", model);
+    ShaderProgram& program = Prepare(kind);
+    program.Set("uModel", model);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-    program_.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
-    program_.Set("uLit", (kind == ShaderKind::Lit || kind == ShaderKind::Dissolve) && !getenv("NOLIT") ? 1 : 0);
-    program_.Set("uDissolve", kind == ShaderKind::Dissolve && !getenv("NODIS") ? 1 : 0);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
+    program.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
     if (kind == ShaderKind::Dissolve) {
-        program_.Set("uDissolveAmount", std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
-        program_.Set("uEdgeWidth", std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));
-        program_.Set("uNoiseScale", std::max(material->GetFloat("_NoiseScale", 8.0f), 1e-3f));
-        program_.Set("uEdgeColor", Vec3(1.0f, 0.72f, 0.3f));
+        program.Set("uDissolveAmount", std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
+        program.Set("uEdgeWidth", std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));
+        program.Set("uNoiseScale", std::max(material->GetFloat("_NoiseScale", 8.0f), 1e-3f));
+        program.Set("uEdgeColor", Vec3(1.0f, 0.72f, 0.3f));
     }
-    program_.Set("uTextured", texture != 0 ? 1 : 0);
+    program.Set("uTextured", texture != 0 ? 1 : 0);
     if (texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    program_.Set("uBoundsMin", mesh.boundsMin);
-    program_.Set("uBoundsSize", mesh.boundsSize);
+    program.Set("uBoundsMin", mesh.boundsMin);
+    program.Set("uBoundsSize", mesh.boundsSize);
     glBindVertexArray(mesh.vertexArray.id());
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

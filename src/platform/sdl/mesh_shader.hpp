@@ -1,5 +1,5 @@
 #pragma once
-// The one program every mesh is drawn with. Per material shader kind:
+// The programs meshes are drawn with, one per material shader kind:
 //   Lit               vertex colour x base colour, ambient + directional + point lights
 //   Unlit             vertex colour x base colour
 //   Dissolve          Lit, with "_DissolveAmount" eating the surface away along a
@@ -10,6 +10,7 @@
 // Surfaces are lit on the side the camera sees (flat art is often seen from
 // behind, and meshes may wind their triangles either way).
 
+#include <array>
 #include <optional>
 
 #include "platform/scene3d/camera.hpp"
@@ -24,13 +25,24 @@ class MeshShader {
 public:
     static std::optional<MeshShader> Create();
 
+    // Starts drawing for a camera; both must outlive the draws that follow.
     void Begin(const Camera& camera, const LightSet& lights);
     // A null material draws plain lit white; texture 0: none.
     void Draw(const GpuMesh& mesh, const Mat4& model, const Material* material, GLuint texture);
 
 private:
-    explicit MeshShader(ShaderProgram program) : program_(std::move(program)) {}
-    ShaderProgram program_;
+    static constexpr std::size_t kVariants = 3;  // unlit, lit, dissolve
+
+    explicit MeshShader(std::array<ShaderProgram, kVariants> variants);
+    // The kind's program in use, with the camera and lights of this pass set.
+    ShaderProgram& Prepare(ShaderKind kind);
+
+    std::array<ShaderProgram, kVariants> variants_;
+    std::array<long, kVariants> preparedPass_{};
+    long pass_ = 0;
+    const Camera* camera_ = nullptr;
+    const LightSet* lights_ = nullptr;
+    const ShaderProgram* current_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/particle_drawing.hpp"
@@ -76,9 +75,8 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     const PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
     glViewport(box.x, box.y, box.width, box.height);
-    if (!getenv("NOCAMCLEAR")) Clear(camera, box);
-    if (!getenv("NOMESH")) DrawMeshes(camera, scene, lights);
-    if (getenv("NOBB")) return;
+    Clear(camera, box);
+    DrawMeshes(camera, scene, lights);
 
     billboards_.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
     const AtlasSlot& dot = ParticleDot(atlas);
@@ -97,25 +95,29 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    std::vector<const MeshRenderer*> transparent;
+    struct Blended {
+        const MeshRenderer* renderer;
+        int queue;
+        float distance;
+    };
+    std::vector<Blended> transparent;
+    const Vec3 eye = camera.transform().position();
     for (const MeshRenderer* renderer : scene.meshes) {
         const Material* material = renderer->drawnMaterial().get();
         if (material && material->transparent()) {
-            transparent.push_back(renderer);
+            transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});
         } else {
             DrawMesh(*renderer);
         }
     }
-    const Vec3 eye = camera.transform().position();
-    auto distance = [&](const MeshRenderer* r) { return glm::length(r->bounds().center() - eye); };
-    std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-        const int queueA = a->drawnMaterial()->renderQueue(), queueB = b->drawnMaterial()->renderQueue();
-        return queueA != queueB ? queueA < queueB : distance(a) > distance(b);
+    // Lower queues first; within a queue from back to front.
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Blended& a, const Blended& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshRenderer* renderer : transparent) DrawMesh(*renderer);
+    for (const Blended& blended : transparent) DrawMesh(*blended.renderer);
     glDepthMask(GL_TRUE);
 }
 

@@ -21,7 +21,6 @@ public:
     // The screen is the framebuffer bound on entry, of this size; it is bound again on return.
     void Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
                 TextRasterizer& text);
-    RenderTextureCache& textures() { return textures_; }
     int drawCalls() const { return drawCalls_; }
 
 private:

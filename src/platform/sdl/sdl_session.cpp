@@ -33,7 +33,7 @@ std::unique_ptr<SdlSession> SdlSession::Start(bool offscreen) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         Log::Warning(std::string("Window: SDL_image has no PNG support; sprites stay blank: ") + IMG_GetError());
     }
-    return std::unique_ptr<SdlSession>(new SdlSession(offscreen));
+    return std::unique_ptr<SdlSession>(new SdlSession());
 }
 
 SdlSession::~SdlSession() {

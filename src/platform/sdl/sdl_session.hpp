@@ -14,11 +14,8 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession();
 
-    bool offscreen() const { return offscreen_; }
-
 private:
-    explicit SdlSession(bool offscreen) : offscreen_(offscreen) {}
-    bool offscreen_;
+    SdlSession() = default;
 };
 
 }  // namespace engine::sdl

@@ -38,9 +38,7 @@ public:
 
     // Rises every time the atlas starts over (slots found before are then stale).
     std::uint64_t generation() const { return generation_; }
-    int pageSize() const { return pageSize_; }
     std::size_t pageCount() const { return pages_.size(); }
-    std::size_t entryCount() const { return slots_.size(); }
 
 private:
     struct Shelf {

@@ -46,8 +46,6 @@ public:
     RgbaImage Capture() const;
 
     GlRenderer& renderer() { return *renderer_; }
-    GlWindow& window() { return *window_; }
-    const std::shared_ptr<FontLibrary>& fonts() const { return fonts_; }
 
 private:
     WindowBackend(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,

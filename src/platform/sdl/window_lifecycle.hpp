@@ -15,7 +15,6 @@ public:
     bool Handle(const SDL_Event& event, Engine& engine);
     // False while the window is minimised or hidden: nothing is drawn then.
     bool visible() const { return visible_; }
-    bool focused() const { return focused_; }
 
 private:
     void SetVisible(bool visible, Engine& engine);

@@ -81,6 +81,25 @@ TEST_F(SceneRenderTest, CameraDrawsIntoItsTargetTextureWhichOthersCanShow) {
     EXPECT_TRUE(Near(frame.At(75, 50), {0, 0, 0, 255})) << "the right half has no camera: " << Describe(frame.At(75, 50));
 }
 
+TEST_F(SceneRenderTest, ParticlesOnAUiObjectAreDrawnInScreenPixelsOverTheCanvas) {
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
+    canvas->referenceResolution = {100, 100};
+    engine::UiBuilder::CreatePanel(canvas->gameObject(), "Panel", engine::Vec2(0), engine::Vec2(1), engine::Vec4(0),
+                                   Color::FromBytes(0, 0, 255));
+    engine::RectTransform* spot = engine::UiBuilder::CreateRect(canvas->gameObject(), "Spot", engine::Vec2(10));
+    auto* sparks = spot->gameObject()->AddComponent<engine::ParticleSystem>();
+    sparks->main.playOnAwake = false;
+    sparks->main.startSpeed = 0;
+    sparks->main.startSize = 30;
+    sparks->main.startLifetime = 10;
+    sparks->main.startColor = Color::FromBytes(255, 255, 0);
+    sparks->shape.enabled = false;
+    sparks->Emit(3);
+    const auto frame = world.Render();
+    EXPECT_TRUE(Near(frame.At(50, 50), {255, 255, 0, 255}, 10)) << Describe(frame.At(50, 50));
+    EXPECT_TRUE(Near(frame.At(50, 20), {0, 0, 255, 255})) << "a 30 pixel dot ends 15 pixels out: " << Describe(frame.At(50, 20));
+}
+
 TEST_F(SceneRenderTest, MeshWithIndicesPastItsVerticesIsSkippedWithAMessage) {
     MakeCamera(true);
     auto broken = std::make_shared<engine::Mesh>(*visual_scene::Quad(1, Color::White()));

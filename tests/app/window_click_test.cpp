@@ -1,0 +1,123 @@
+// The real program in a real X server: a click with xdotool on the test
+// scene's button is seen in the program's log and on the screen, the
+// window's hiding and showing reach the game, and a terminate signal quits
+// through the normal path.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <sstream>
+#include <thread>
+
+#include "child_process.hpp"
+#include "harness/temp_dir.hpp"
+#include "platform/sdl/png_file.hpp"
+#include "xvfb_display.hpp"
+
+namespace {
+
+using app_testing::ChildProcess;
+using app_testing::RunCommand;
+using app_testing::WaitForText;
+using namespace std::chrono_literals;
+
+struct WindowPlace {
+    std::string id;
+    int x = 0, y = 0;
+};
+
+class WindowClickTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = app_testing::XvfbDisplay::Start(displayError_).release(); }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(display_, nullptr) << displayError_;
+        environment_ = {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
+        game_ = ChildProcess::Start({BRUSHWORK_BINARY, "--scene", "WidgetTest", "--data-dir", (dir_ / "data").string()},
+                                    environment_, dir_ / "output.txt");
+        ASSERT_NE(game_, nullptr);
+        ASSERT_TRUE(WaitForText(LogFile(), "Window: x11", 15s)) << app_testing::ReadFile(dir_ / "output.txt");
+        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 10s));
+        window_ = FindWindow();
+        ASSERT_FALSE(window_.id.empty()) << "no Brushwork window on " << display_->name();
+    }
+
+    std::filesystem::path LogFile() const { return dir_ / "data" / "brushwork.log"; }
+
+    WindowPlace FindWindow() {
+        const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
+        WindowPlace place;
+        std::istringstream(search.output) >> place.id;
+        if (place.id.empty()) return place;
+        const auto geometry = RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", place.id}, environment_, 5s);
+        std::istringstream lines(geometry.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("X=", 0) == 0) place.x = std::stoi(line.substr(2));
+            if (line.rfind("Y=", 0) == 0) place.y = std::stoi(line.substr(2));
+        }
+        return place;
+    }
+
+    // The status panel's colour as the X server shows it.
+    std::array<std::uint8_t, 4> StatusColour(const std::string& name) {
+        const auto file = ArtifactFile(name);
+        const auto grab = RunCommand({"/usr/bin/import", "-window", "root", file.string()}, environment_, 15s);
+        EXPECT_EQ(grab.status, 0) << grab.output;
+        const auto image = engine::sdl::LoadPng(file);
+        if (!image) return {};
+        return image->At(window_.x + 120, window_.y + 110);
+    }
+
+    static std::filesystem::path ArtifactFile(const std::string& name) {
+        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
+        return std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
+    }
+
+    void XDo(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{"/usr/bin/xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto result = RunCommand(command, environment_, 10s);
+        ASSERT_EQ(result.status, 0) << result.output;
+    }
+
+    void QuitsNormally() {
+        game_->Signal(SIGTERM);
+        const auto status = game_->WaitForExit(10s);
+        ASSERT_TRUE(status) << "the program did not quit";
+        EXPECT_EQ(*status, 0);
+        EXPECT_TRUE(WaitForText(LogFile(), "Brushwork stopped", 1s));
+    }
+
+    static inline app_testing::XvfbDisplay* display_ = nullptr;
+    static inline std::string displayError_;
+    testing_support::TempDir dir_;
+    app_testing::EnvironmentChanges environment_;
+    std::unique_ptr<ChildProcess> game_;
+    WindowPlace window_;
+};
+
+TEST_F(WindowClickTest, ClickingTheButtonChangesTheScreenAndIsLogged) {
+    const auto before = StatusColour("window_before_click.png");
+    EXPECT_GT(before[0], 180) << "red before the click";
+    XDo({"mousemove", "--window", window_.id, "270", "480", "click", "1"});
+    ASSERT_TRUE(WaitForText(LogFile(), "clicked", 5s)) << app_testing::ReadFile(LogFile());
+    std::this_thread::sleep_for(200ms);  // a few frames for the new colour to be shown
+    const auto after = StatusColour("window_after_click.png");
+    EXPECT_LT(after[0], 80) << "green after the click";
+    EXPECT_GT(after[1], 150);
+    QuitsNormally();
+}
+
+TEST_F(WindowClickTest, HidingTheWindowPausesTheGameAndShowingItResumes) {
+    XDo({"windowunmap", "--sync", window_.id});
+    EXPECT_TRUE(WaitForText(LogFile(), "Window: minimised", 5s));
+    XDo({"windowmap", "--sync", window_.id});
+    EXPECT_TRUE(WaitForText(LogFile(), "Window: restored", 5s));
+    QuitsNormally();
+}
+
+}  // namespace
