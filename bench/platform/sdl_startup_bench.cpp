@@ -109,8 +109,7 @@ std::optional<double> SecondsToFirstFrame(std::vector<std::string> command, cons
 const std::vector<std::string> kQuietDevices{"SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2"};
 
 std::filesystem::path Self() { return std::filesystem::read_symlink("/proc/self/exe"); }
-// The game is built beside the benchmark: build/brushwork and build/bench/brushwork_bench.
-std::filesystem::path Game() { return Self().parent_path().parent_path() / "brushwork"; }
+std::filesystem::path Game() { return BRUSHWORK_BINARY; }
 
 void BM_GameToFirstFrame(benchmark::State& state) {
     if (!std::filesystem::exists(Game())) {

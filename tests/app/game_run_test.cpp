@@ -5,25 +5,18 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "harness/child_process.hpp"
+#include "child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/sdl/png_file.hpp"
 
-using testing_support::RunProcess;
+using app_testing::ReadFile;
+using app_testing::RunCommand;
 using testing_support::TempDir;
+using namespace std::chrono_literals;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Pixels in the top bar's money area that are dark like the money text.
 int DarkTextPixels(const engine::sdl::RgbaImage& image) {
@@ -44,12 +37,13 @@ TEST_P(GameRun, AfterFiveSecondsTheCountersShowTheGrowingWallet) {
     const std::string locale = GetParam();
     const auto shot = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / ("game-after-5s-" + locale + ".png");
     std::filesystem::create_directories(shot.parent_path());
-    const int code = RunProcess(BRUSHWORK_BINARY,
-                                {"--screenshot", shot.string(), "--after", "5", "--data-dir", data.path().string()},
-                                {{"LANG", locale + ".UTF-8"}, {"LC_ALL", ""}, {"SDL_AUDIODRIVER", "dummy"}},
-                                (data / "run.log").string());
-    const std::string log = ReadFile(data / "run.log");
-    ASSERT_EQ(code, 0) << log;
+    const auto run = RunCommand(
+        {BRUSHWORK_BINARY, "--screenshot", shot.string(), "--after", "5", "--data-dir", data.path().string()},
+        {{"LANG", locale + ".UTF-8"}, {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt},
+         {"SDL_AUDIODRIVER", "dummy"}},
+        60s);
+    const std::string& log = run.output;
+    ASSERT_EQ(run.status, 0) << log;
     EXPECT_EQ(log.find("no font has the character"), std::string::npos) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 
@@ -66,13 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameRun, ::testing::Values("en_US", "de_DE",
 
 TEST(GameRunKilled, ASigkilledGameLosesAtMostItsLastTick) {
     TempDir data;
-    auto game = testing_support::StartProcess(BRUSHWORK_BINARY, {"--headless", "--data-dir", data.path().string()},
-                                              {{"SDL_AUDIODRIVER", "dummy"}}, (data / "run.log").string());
+    auto game = app_testing::ChildProcess::Start({BRUSHWORK_BINARY, "--headless", "--data-dir", data.path().string()},
+                                                 {{"SDL_AUDIODRIVER", "dummy"}}, data / "run.log");
+    ASSERT_NE(game, nullptr);
     // Headless frames run as fast as they can: a second of wall time is many ticks.
     for (int i = 0; i < 50 && !std::filesystem::exists(data / "prefs.sqlite-wal"); ++i) usleep(100000);
     usleep(500000);
-    game.Kill(SIGKILL);
-    EXPECT_EQ(game.Wait(), -SIGKILL);
+    game->Signal(SIGKILL);
+    EXPECT_EQ(game->WaitForExit(10s), 128 + SIGKILL);
 
     engine::PrefsStore::Open(data / "prefs.sqlite");
     const double money = std::stod(engine::PrefsStore::GetString("curMoney", "0"));
