@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "platform/bare_gl.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/window_backend.hpp"
 #include "platform/standard_systems.hpp"
@@ -73,12 +74,7 @@ public:
     bool Open() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        bench::RequestGameLikeContext();
         window_ = SDL_CreateWindow("bare", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window_) return false;
         context_ = SDL_GL_CreateContext(window_);

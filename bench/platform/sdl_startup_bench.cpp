@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bare_gl.hpp"
 #include "harness/temp_dir.hpp"
 #include "ratio_report.hpp"
 
@@ -37,12 +38,7 @@ constexpr const char* kBareSwitch = "BRUSHWORK_BARE_WINDOW";
 bool RunBareWindowIfAsked() {
     if (!std::getenv(kBareSwitch)) return false;
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    bench::RequestGameLikeContext();
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
