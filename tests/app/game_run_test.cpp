@@ -78,3 +78,31 @@ TEST(GameRunKilled, ASigkilledGameLosesAtMostItsLastTick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, HelpListsEveryOptionAndBadOptionsExitWithTwo) {
+    const auto help = RunCommand({BRUSHWORK_BINARY, "--help"}, {}, 10s);
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--data-dir", "--headless", "--frame-time", "--quit-after", "--screenshot", "--after",
+                               "--dev", "--help"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {{{"--bogus"}, "Unknown option \"--bogus\""},
+                          {{"--frame-time", "fast"}, "--frame-time needs a number of seconds"},
+                          {{"--quit-after"}, "--quit-after needs a number of seconds"},
+                          {{"--data-dir"}, "--data-dir needs a value"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> command{BRUSHWORK_BINARY};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = RunCommand(command, {}, 10s);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
