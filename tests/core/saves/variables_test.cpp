@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/prefs/log_capture.hpp"
+#include "harness/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "harness/temp_dir.hpp"
 
@@ -106,7 +106,7 @@ TEST_F(SavedVariables, SdoubleIsKeptInTheGeneralNumberFormat) {
 }
 
 TEST_F(SavedVariables, UnreadableNumberTextGivesTheDefaultAndAWarning) {
-    prefs_test::LogCapture log;
+    testing_support::LogCapture log;
     PrefsStore::SetString("visits", "many");
     PrefsStore::SetString("bank", "1,5");
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gallery/pictures/log_capture.hpp"
+#include "harness/log_capture.hpp"
 
 namespace gallery {
 namespace {
 
-using testing::LogCapture;
+using testing_support::LogCapture;
 
 // A small valid Art picture on a 200 x 100 canvas; `parts` replaces its part list.
 std::string ArtPicture(const std::string& parts) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gallery/pictures/log_capture.hpp"
+#include "harness/log_capture.hpp"
 #include "gallery/pictures/part_keys.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "platform/ui/font_awesome_icons.hpp"
@@ -35,7 +35,7 @@ constexpr Expected kPictures[] = {
 class RealPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testing::LogCapture log;
+        testing_support::LogCapture log;
         pictures_ = new std::vector<PictureData>(LoadAllPictures(std::filesystem::path(BRUSHWORK_ASSETS_DIR) / "pictures"));
         errors_ = new std::vector<std::string>(log.errors);
         warnings_ = new std::vector<std::string>(log.warnings);

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/log.hpp"
-#include "platform/prefs/log_capture.hpp"
+#include "harness/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/prefs/raw_database.hpp"
 #include "harness/temp_dir.hpp"
@@ -18,7 +18,7 @@
 namespace {
 
 using engine::PrefsStore;
-using prefs_test::LogCapture;
+using testing_support::LogCapture;
 using prefs_test::RawDatabase;
 using testing_support::TempDir;
 

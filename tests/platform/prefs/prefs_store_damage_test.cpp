@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/log_capture.hpp"
+#include "harness/log_capture.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/prefs/raw_database.hpp"
 #include "harness/temp_dir.hpp"
@@ -17,7 +17,7 @@ namespace {
 
 using engine::LogLevel;
 using engine::PrefsStore;
-using prefs_test::LogCapture;
+using testing_support::LogCapture;
 using prefs_test::RawDatabase;
 using testing_support::TempDir;
 namespace fs = std::filesystem;

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/prefs/log_capture.hpp"
+#include "harness/log_capture.hpp"
 #include "platform/prefs/raw_database.hpp"
 #include "harness/temp_dir.hpp"
 
 namespace {
 
 using engine::PrefsStore;
-using prefs_test::LogCapture;
+using testing_support::LogCapture;
 using prefs_test::RawDatabase;
 using testing_support::TempDir;
 
