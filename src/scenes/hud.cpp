@@ -3,7 +3,6 @@
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 

@@ -3,7 +3,6 @@
 #include "core/game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "production/ui_upgrade_container.hpp"
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/slot_row.hpp"
 #include "scenes/tab_bar.hpp"

@@ -3,7 +3,6 @@
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "production/ui_party_container.hpp"
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 #include "text/localization/translate_me.hpp"

@@ -2,7 +2,6 @@
 
 #include "core/game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 #include "text/localization/translate_me.hpp"

@@ -3,7 +3,6 @@
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "production/level_assembly.hpp"
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/slot_row.hpp"
 #include "scenes/widgets.hpp"

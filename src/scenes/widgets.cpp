@@ -1,6 +1,6 @@
+#include "platform/ui/ui_builder.hpp"
 #include "scenes/widgets.hpp"
 
-#include "scenes/layout.hpp"
 #include "scenes/palette.hpp"
 
 namespace scenes::widgets {

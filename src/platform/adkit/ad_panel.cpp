@@ -1,12 +1,14 @@
 #include "platform/adkit/ad_panel.hpp"
 
-#include "platform/adkit/kit_layout.hpp"
 #include "platform/adkit/promo_painting.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 namespace adkit {
 namespace {
+
+// The kit places its widgets by their centres.
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 using engine::Color;
 using engine::TextAnchor;
@@ -53,19 +55,19 @@ void AdPanel::Build(KitUi& ui) {
 
     engine::ButtonStyle closeStyle{{kInk.r, kInk.g, kInk.b, 0.85f}, Color::White(), 34, 28};
     closeButton_ = UiBuilder::CreateButton(body, "Close", "\u00D7", {56, 56}, closeStyle);
-    Place(*closeButton_, {1, 1}, {-44, -44}, {56, 56});
+    engine::Place(closeButton_.get(), {1, 1}, {-44, -44}, {56, 56}, kCentre);
     closeButton_->onClick.Subscribe([this] { Close(); });
 
     engine::RectTransform* painting = UiBuilder::CreateRect(body, "Painting", {340, 380});
-    Place(*painting, {0.5f, 1}, {0, -300}, {340, 380});
+    engine::Place(painting, {0.5f, 1}, {0, -300}, {340, 380}, kCentre);
     BuildPromoPainting(*painting);
 
     engine::Label* title = UiBuilder::CreateLabel(body, "Title", ui.Text("ui_ad_promo_title"), 34, kInk);
-    Place(*title, {0.5f, 1}, {0, -560}, {430, 90});
+    engine::Place(title, {0.5f, 1}, {0, -560}, {430, 90}, kCentre);
     title->bold = true;
     engine::Label* text =
         UiBuilder::CreateLabel(body, "Text", ui.Text("ui_ad_promo_text"), 21, kSoftInk, TextAnchor::UpperCenter);
-    Place(*text, {0.5f, 1}, {0, -660}, {420, 100});
+    engine::Place(text, {0.5f, 1}, {0, -660}, {420, 100}, kCentre);
 
     if (!withReward_) return;
     engine::Image* pill = UiBuilder::CreatePanelAt(body, "Countdown", {0.5f, 0}, {0, 35}, {420, 50}, kAccent, 25);

@@ -1,12 +1,14 @@
 #include "platform/adkit/banner_bar.hpp"
 
-#include "platform/adkit/kit_layout.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 namespace adkit {
 namespace {
+
+// The kit places its widgets by their centres.
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 using engine::Color;
 using engine::TextAnchor;
@@ -27,7 +29,7 @@ BannerBar* BannerBar::Open(KitUi& ui, std::function<void()> onClosed) {
     engine::GameObject* body = bar->gameObject();
 
     engine::Image* icon = UiBuilder::CreateImage(body, "Icon", engine::Sprite::Icon("paint-brush"), {56, 56}, kAccent);
-    Place(*icon, {0, 0.5f}, {52, 0}, {56, 56});
+    engine::Place(icon, {0, 0.5f}, {52, 0}, {56, 56}, kCentre);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
 
@@ -37,14 +39,14 @@ BannerBar* BannerBar::Open(KitUi& ui, std::function<void()> onClosed) {
 
     engine::Label* title =
         UiBuilder::CreateLabel(body, "Title", ui.Text("ui_ad_promo_title"), 22, Color::White(), TextAnchor::MiddleLeft);
-    Place(*title, {0.5f, 0.5f}, {10, -10}, {330, 56});
+    engine::Place(title, {0.5f, 0.5f}, {10, -10}, {330, 56}, kCentre);
     title->bold = true;
     title->bestFit = true;
     title->maxSize = 22;
 
     engine::ButtonStyle closeStyle{{1, 1, 1, 0.15f}, Color::White(), 30, 24};
     banner->closeButton_ = UiBuilder::CreateButton(body, "Close", "\u00D7", {48, 48}, closeStyle);
-    Place(*banner->closeButton_, {1, 0.5f}, {-40, 0}, {48, 48});
+    engine::Place(banner->closeButton_.get(), {1, 0.5f}, {-40, 0}, {48, 48}, kCentre);
     banner->closeButton_->onClick.Subscribe([banner] { banner->Close(); });
     return banner;
 }

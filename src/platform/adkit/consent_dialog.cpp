@@ -1,11 +1,13 @@
 #include "platform/adkit/consent_dialog.hpp"
 
-#include "platform/adkit/kit_layout.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 namespace adkit {
 namespace {
+
+// The kit places its widgets by their centres.
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 using engine::Color;
 using engine::TextAnchor;
@@ -30,17 +32,17 @@ ConsentDialog* ConsentDialog::Open(KitUi& ui, AnswerHandler onAnswer) {
         UiBuilder::CreatePanelAt(dim->gameObject(), "Window", {0.5f, 0.5f}, {0, 0}, {460, 360}, kWindow, 24);
     engine::GameObject* body = window->gameObject();
     engine::Label* title = UiBuilder::CreateLabel(body, "Title", ui.Text("ui_consent_title"), 30, kInk);
-    Place(*title, {0.5f, 1}, {0, -50}, {400, 50});
+    engine::Place(title, {0.5f, 1}, {0, -50}, {400, 50}, kCentre);
     title->bold = true;
     engine::Label* text =
         UiBuilder::CreateLabel(body, "Text", ui.Text("ui_consent_text"), 21, kInk, TextAnchor::UpperCenter);
-    Place(*text, {0.5f, 1}, {0, -165}, {400, 160});
+    engine::Place(text, {0.5f, 1}, {0, -165}, {400, 160}, kCentre);
 
     dialog->decline_ =
         UiBuilder::CreateButton(body, "Decline", ui.Text("ui_consent_decline"), {190, 64}, kDeclineStyle);
-    Place(*dialog->decline_, {0.5f, 0}, {-105, 60}, {190, 64});
+    engine::Place(dialog->decline_.get(), {0.5f, 0}, {-105, 60}, {190, 64}, kCentre);
     dialog->accept_ = UiBuilder::CreateButton(body, "Accept", ui.Text("ui_consent_accept"), {190, 64}, kAcceptStyle);
-    Place(*dialog->accept_, {0.5f, 0}, {105, 60}, {190, 64});
+    engine::Place(dialog->accept_.get(), {0.5f, 0}, {105, 60}, {190, 64}, kCentre);
     dialog->decline_->onClick.Subscribe([dialog] { dialog->Answer(false); });
     dialog->accept_->onClick.Subscribe([dialog] { dialog->Answer(true); });
     return dialog;

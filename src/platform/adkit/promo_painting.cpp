@@ -1,11 +1,13 @@
 #include "platform/adkit/promo_painting.hpp"
 
-#include "platform/adkit/kit_layout.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 namespace adkit {
 namespace {
+
+// The kit places its widgets by their centres.
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 using engine::Color;
 using engine::UiBuilder;
@@ -60,14 +62,14 @@ void BuildPromoPainting(engine::RectTransform& frame) {
 
     for (const Shape& shape : kShapes) {
         engine::RectTransform* rect = UiBuilder::CreateRect(canvas->gameObject(), shape.name, shape.size);
-        Place(*rect, {0, 0}, shape.centre, shape.size);
+        engine::Place(rect, {0, 0}, shape.centre, shape.size, kCentre);
         rect->gameObject()->transform().SetLocalEulerAngles({0, 0, shape.turnDegrees});
         Paint(*rect, shape.color, shape.cornerRadius);
     }
 
     engine::Image* brush = UiBuilder::CreateImage(frame.gameObject(), "Brush", engine::Sprite::Icon("paint-brush"),
                                                   {96, 96}, kBrush);
-    Place(*brush, {1, 0}, {-14, 18}, {96, 96});
+    engine::Place(brush, {1, 0}, {-14, 18}, {96, 96}, kCentre);
     brush->gameObject()->transform().SetLocalEulerAngles({0, 0, -20});
     brush->preserveAspect = true;
     brush->raycastTarget = false;

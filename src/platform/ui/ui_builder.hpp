@@ -5,6 +5,7 @@
 // when the defaults do not suit. Labels made here do not catch the pointer
 // (so they never shield what lies below), rich labels do (for their links).
 
+#include <optional>
 #include <string>
 
 #include "platform/engine.hpp"
@@ -30,6 +31,17 @@ struct ScrollList {
     RectTransform* content = nullptr;   // add rows here; it grows with them
     VerticalLayoutGroup* layout = nullptr;
 };
+
+// Sizes a widget's rectangle and puts its pivot (the anchor point itself
+// unless another is given) at position from the anchor point of its parent.
+template <class Widget>
+Widget* Place(Widget* widget, Vec2 anchor, Vec2 position, Vec2 size, std::optional<Vec2> pivot = std::nullopt) {
+    RectTransform* rect = widget->gameObject()->transform().rect();
+    rect->SetAnchor(anchor, pivot.value_or(anchor));
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return widget;
+}
 
 class UiBuilder {
 public:
