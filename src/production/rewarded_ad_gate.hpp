@@ -1,26 +1,23 @@
 #pragma once
 // What the production screens ask of the rewarded-ads logic: whether an ad is
 // ready, showing one, the note of what it is for, and the redraw of the tap
-// upgrade panel after a purchase. Kept this narrow so that the ads controller
-// can take it over whole.
+// upgrade panel after a purchase. All of it is the ads controller's.
 
-#include <cstdint>
-#include <functional>
+#include "progression/ads/ads_controller.hpp"
 
 class RewardedAdGate {
 public:
-    // The purposes the upgrade buttons note (values of the ads logic's purpose list).
-    enum class typeAdsReward : std::int32_t { Upgrade_Party = 4, Upgrade_Anny = 5 };
+    using typeAdsReward = AdsController::typeAdsReward;
 
-    // The pending purpose; the completion of these purposes grants nothing more.
-    static typeAdsReward curAdsType;
-    // Redraws the tap-upgrade panel; set by whoever shows that panel.
-    static std::function<void()> refreshInfoAmmo;
+    // The pending purpose; the completion of the upgrade purposes grants nothing more.
+    static inline typeAdsReward& curAdsType = AdsController::curAdsType;
 
     // A rewarded ad is loaded (never without network).
-    static bool CanWatchVideo();
+    static bool CanWatchVideo() { return AdsController::CanWatchVideo(); }
     // Shows a rewarded ad when one is loaded, otherwise does nothing at all.
-    static void ShowVideoReward();
-    static void RefreshInfoAmmo();
-    static void Reset();
+    static void ShowVideoReward() { AdsController::ShowVideoReward(); }
+    static void RefreshInfoAmmo() {
+        if (AdsController::Instance) AdsController::Instance->RefreshInfoAmmo();
+    }
+    static void Reset() { AdsController::ResetStatics(); }
 };

@@ -85,7 +85,7 @@ void GameController::SavePrefs() {
     PrefsStore::SetFloat("curMoneyInSecond", curMoneyInSecond);
     PrefsStore::SetFloat("maxTimeOffline", UiController::maxTimeOffline);
     PrefsStore::SetInt("curGear", UiController::curGear);
-    PrefsStore::SetFloat("cellProduction", UiController::cellProduction);
+    PrefsStore::SetFloat("cellProduction", UiController::StoredCellProduction());
     PrefsStore::SetInt("curGems", curGems);
     PrefsStore::Save();
 }

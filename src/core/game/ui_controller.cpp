@@ -9,6 +9,8 @@
 #include "core/formatting/percent_format.hpp"
 #include "core/game/game_controller.hpp"
 #include "core/game/game_settings.hpp"
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "platform/engine.hpp"
@@ -36,6 +38,8 @@ float UiController::x2_speed = 1;
 float UiController::PR_time = 0;
 bool UiController::animationCompletedPlayed = true;
 std::string UiController::pathToPrefabCoin = "Coin";
+bool UiController::_prodMultActiveted = false;
+float UiController::_originProduction = 0;
 engine::Ref<UiController> UiController::Instance;
 std::vector<std::vector<engine::Ref<UiPartyContainer>>> UiController::allUiPartyContainers;
 
@@ -48,6 +52,8 @@ void UiController::ResetStatics() {
     x2_speed = 1;
     PR_time = 0;
     animationCompletedPlayed = true;
+    _prodMultActiveted = false;
+    _originProduction = 0;
     allUiPartyContainers.clear();
     for (auto* lists : PartLists()) lists->clear();
     curTypeGunPartyInPrefab = 0;
@@ -59,6 +65,8 @@ std::string UiController::FormattingNum(double num) { return core::FormattingNum
 std::string UiController::FormatTime(float time) { return core::FormatTime(time); }
 
 float UiController::IncomeMultiplier() { return x2_speed + (curPrestigeLvl / 100.0f + 1.0f); }
+
+float UiController::StoredCellProduction() { return _prodMultActiveted ? _originProduction : cellProduction; }
 
 void UiController::Awake() {
     Instance = this;
@@ -77,10 +85,12 @@ void UiController::Awake() {
 }
 
 void UiController::Start() {
+    CheckOfflineEarnedMoney();
     engine::GetInput().simulateMouseWithTouches = true;
     if (engine::GameObject* coins = engine::Engine::Current().Find("panel_for_coins")) {
         panelForCoin = coins->transform().rect();
     }
+    StartRewards();
     RefreshMoneyText();
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
     if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
@@ -163,7 +173,13 @@ void UiController::ClickAddMoneyButton() {
     }
     GameController::AddMoney(static_cast<double>(cellProduction));
     ++countBulletClick;
+    DeviceFeedback::PlaySoundAmmo();
+    DeviceFeedback::LightHaptic();
     if (psCoin) psCoin->Play();
+    if (countBulletClick > 2 && TutorialSteps::CurStepTutor() == TutorialSteps::kTapStep) {
+        TutorialSteps::SetStep(TutorialSteps::kTapStep + 1);
+        TutorialSteps::NextStepTutur();
+    }
     UpdateProductionText(false);
 }
 
@@ -188,11 +204,19 @@ void UiController::Update() {
 }
 
 void UiController::OnApplicationPause(bool paused) {
-    if (paused) SavePrefs();
+    if (paused) {
+        SavePrefs();
+    } else {
+        CheckOfflineEarnedMoney();
+    }
 }
 
 void UiController::OnApplicationFocus(bool focused) {
-    if (!focused) SavePrefs();
+    if (focused) {
+        CheckOfflineEarnedMoney();
+    } else {
+        SavePrefs();
+    }
 }
 
 void UiController::OnApplicationQuit() { SavePrefs(); }

@@ -1,0 +1,49 @@
+#include "progression/ads/reward_hooks.hpp"
+
+std::function<void()> RewardHooks::startSpin;
+std::function<void(float)> RewardHooks::setSpinMultiplier;
+std::function<void()> RewardHooks::giveAwardByAngle;
+std::function<void(std::int32_t)> RewardHooks::addSpins;
+std::function<void()> RewardHooks::getFlyReward;
+std::function<void()> RewardHooks::countAdView;
+std::function<bool()> RewardHooks::galleryIsOpen;
+std::int32_t RewardHooks::LastFlyReward = 0;
+std::int32_t RewardHooks::LastFlyRewardType = 0;
+
+void RewardHooks::StartSpin() {
+    if (startSpin) startSpin();
+}
+
+void RewardHooks::SetSpinMultiplier(float multiplier) {
+    if (setSpinMultiplier) setSpinMultiplier(multiplier);
+}
+
+void RewardHooks::GiveAwardByAngle() {
+    if (giveAwardByAngle) giveAwardByAngle();
+}
+
+void RewardHooks::AddSpins(std::int32_t count) {
+    if (addSpins) addSpins(count);
+}
+
+void RewardHooks::GetFlyReward() {
+    if (getFlyReward) getFlyReward();
+}
+
+void RewardHooks::CountAdView() {
+    if (countAdView) countAdView();
+}
+
+bool RewardHooks::GalleryIsOpen() { return galleryIsOpen && galleryIsOpen(); }
+
+void RewardHooks::Reset() {
+    startSpin = nullptr;
+    setSpinMultiplier = nullptr;
+    giveAwardByAngle = nullptr;
+    addSpins = nullptr;
+    getFlyReward = nullptr;
+    countAdView = nullptr;
+    galleryIsOpen = nullptr;
+    LastFlyReward = 0;
+    LastFlyRewardType = 0;
+}
