@@ -3,17 +3,29 @@
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
+#include "gallery/gallery_state.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "progression/ads/reward_hooks.hpp"
+#include "progression/offline/offline_earnings.hpp"
+#include "progression/store/store_panel.hpp"
+#include "progression/tap/tap_boost.hpp"
+#include "scenes/boost_windows.hpp"
 #include "scenes/hud.hpp"
+#include "scenes/notice_windows.hpp"
+#include "scenes/offline_window.hpp"
 #include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/reward_controls.hpp"
+#include "scenes/store_screen.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
+#include "scenes/window_kit.hpp"
 #include "text/localization/localization_controller.hpp"
 
 namespace scenes {
@@ -33,7 +45,27 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<AdsController>();
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
+    controllers->AddComponent<OfflineEarnings>();
+    controllers->AddComponent<StorePanel>();
+    controllers->AddComponent<TapBoost>();
     BuildStudio(scene, *game, *ui);
+}
+
+// The reward controls, then the windows above everything else, and the layer the coins fly in on top.
+void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas) {
+    auto& ui = Controller<UiController>(scene);
+    auto& ads = Controller<AdsController>(scene);
+    auto& store = Controller<StorePanel>(scene);
+    BuildRewardControls(canvas, ads, store, ui);
+    BuildTapBoostTimer(ui, Controller<TapBoost>(scene));
+    ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
+    BuildSpeedBoostWindow(canvas, ads);
+    BuildTimeTravelWindows(canvas, ads);
+    BuildOfflineWindow(canvas, Controller<OfflineEarnings>(scene));
+    BuildStoreScreen(canvas, store, ads);
+    BuildNoticeWindows(canvas, ads);
+    engine::UiBuilder::CreateRect(canvas, "panel_for_coins", engine::Vec2(0))->Stretch();
+    RewardHooks::galleryIsOpen = [] { return ChoiseArt::galleryIsOpen; };
 }
 
 void BuildScreen(engine::Scene& scene) {
@@ -44,6 +76,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);
     BuildTabBar(canvas, ui);
+    BuildRewardScreens(scene, canvas);
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

@@ -1,0 +1,14 @@
+#pragma once
+// The store (shown by scale): boosts for gems at the top, free gems for an
+// ad, then time travels for gems.
+
+#include "platform/game_object.hpp"
+
+class AdsController;
+class StorePanel;
+
+namespace scenes {
+
+void BuildStoreScreen(engine::GameObject* canvas, StorePanel& store, AdsController& ads);
+
+}  // namespace scenes
