@@ -38,6 +38,20 @@ public:
     DateTime Now() const override;
 };
 
+// Another clock's local date-time moved by a number of seconds (a player's
+// clock set ahead or back); its monotonic time is the other clock's.
+class ShiftedClock final : public IClock {
+public:
+    ShiftedClock(std::shared_ptr<const IClock> base, std::int64_t offsetSeconds)
+        : base_(std::move(base)), offset_(offsetSeconds) {}
+    double MonotonicSeconds() const override { return base_->MonotonicSeconds(); }
+    DateTime Now() const override { return base_->Now().AddSeconds(offset_); }
+
+private:
+    std::shared_ptr<const IClock> base_;
+    std::int64_t offset_;
+};
+
 // A clock that only moves when told to: tests and simulations.
 class ManualClock final : public IClock {
 public:

@@ -106,6 +106,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     const window_kit::ActionButton collect = window_kit::MakeActionButton(
         result.body, "Collect", {0, 44}, kWide, palette::kGold, "usd", "ui_collect");
     OnClick(collect.button, ads, [](AdsController& a) { a.GetAward(); });
+    ads.timeTrevel_window_get = result.window;
     result.window->SetActive(false);
 }
 

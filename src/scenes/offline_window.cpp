@@ -28,7 +28,7 @@ engine::RichLabel* Rich(engine::GameObject* body, const char* name, float size, 
 
 // One of the two limits, on a pale tile.
 engine::Label* LimitTile(engine::GameObject* body, const char* name, float x, const char* icon) {
-    engine::Image* tile = UiBuilder::CreatePanelAt(body, name, {0.5f, 1}, {x, -318}, {196, 70},
+    engine::Image* tile = UiBuilder::CreatePanelAt(body, name, {0.5f, 1}, {x, -286}, {196, 66},
                                                    Color::FromBytes(244, 236, 224), 16);
     Place(UiBuilder::CreateImage(tile->gameObject(), "Icon", engine::Sprite::Icon(icon), Vec2(24), palette::kInkSoft),
           {0, 0.5f}, {12, 0}, Vec2(24));
@@ -54,11 +54,11 @@ void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline) {
     OnClick(window_kit::CloseButton(card.body), offline, [](OfflineEarnings& o) { o.CloseOfflineWindow(); });
 
     const window_kit::ActionButton ad =
-        window_kit::MakeActionButton(card.body, "WithAd", {0, 196}, kWide, window_kit::kAdGreen, "video-camera");
+        window_kit::MakeActionButton(card.body, "WithAd", {0, 184}, kWide, window_kit::kAdGreen, "video-camera");
     offline.howGetWithVideoText = ad.label;
     OnClick(ad.button, offline, [](OfflineEarnings& o) { o.GetRewardWithAds(); });
     const window_kit::ActionButton gems =
-        window_kit::MakeActionButton(card.body, "WithGems", {0, 114}, kWide, window_kit::kGemBlue, "diamond");
+        window_kit::MakeActionButton(card.body, "WithGems", {0, 104}, kWide, window_kit::kGemBlue, "diamond");
     offline.howMuchEarnTextInButton = gems.label;
     OnClick(gems.button, offline, [](OfflineEarnings& o) { o.GetRewardWithCrystals(); });
     engine::Label* price = widgets::BoldLabelAt(gems.button->gameObject(), "Price", 16, Color::White(),
@@ -66,7 +66,7 @@ void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline) {
     price->text = std::to_string(OfflineEarnings::kGemPrice);
 
     const window_kit::ActionButton plain =
-        window_kit::MakeActionButton(card.body, "Claim", {0, 40}, {200, 56}, window_kit::kPlain, nullptr, "ui_claim");
+        window_kit::MakeActionButton(card.body, "Claim", {0, 30}, {200, 56}, window_kit::kPlain, nullptr, "ui_claim");
     plain.label->color = palette::kInk;
     OnClick(plain.button, offline, [](OfflineEarnings& o) { o.GetOfllineReward(1); });
 }
