@@ -21,7 +21,7 @@ constexpr Vec2 kWide{300, 72};
 constexpr Vec2 kHalf{196, 72};
 
 engine::Image* BoostBar(engine::GameObject* body) {
-    engine::Image* back = UiBuilder::CreatePanelAt(body, "Bar", {0.5f, 1}, {0, -200}, {360, 30}, palette::kBarBack, 15);
+    engine::Image* back = UiBuilder::CreatePanelAt(body, "Bar", {0.5f, 1}, {0, -236}, {360, 30}, palette::kBarBack, 15);
     engine::Image* fill =
         UiBuilder::CreatePanel(back->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGreen, 15);
     fill->type = engine::ImageType::Filled;
@@ -100,7 +100,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     Place(traveled, {0.5f, 1}, {0, -120}, {400, 70}, Vec2(0.5f, 1));
     ads.timeTrevel_window_get_text = traveled;
     Place(UiBuilder::CreateImage(result.body, "Coin", engine::Sprite::Icon("usd"), Vec2(40), palette::kGold),
-          {0.5f, 1}, {-150, -240}, Vec2(40));
+          {0.5f, 1}, {-150, -252}, Vec2(40));
     ads.timeTrevel_window_howMuch_get_text = widgets::BoldLabelAt(
         result.body, "Amount", 48, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 1}, {10, -240}, {260, 64});
     const window_kit::ActionButton collect = window_kit::MakeActionButton(

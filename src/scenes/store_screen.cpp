@@ -61,8 +61,13 @@ void Header(engine::GameObject* content, const char* name, const char* key) {
     window_kit::Translate(label, key);
 }
 
-// A card with an icon, a title, a detail line and a price button; returns the price button.
-engine::Button* ItemCard(engine::GameObject* row, const char* icon, Color color, const char* titleKey,
+struct ItemButton {
+    engine::Button* button = nullptr;
+    engine::Label* price = nullptr;
+};
+
+// A card with an icon, a title, a detail line and a price button.
+ItemButton ItemCard(engine::GameObject* row, const char* icon, Color color, const char* titleKey,
                          const std::string& detail, Color buttonColor, const char* buttonIcon,
                          const std::string& price) {
     engine::GameObject* card =
@@ -81,10 +86,10 @@ engine::Button* ItemCard(engine::GameObject* row, const char* icon, Color color,
     Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon(buttonIcon), Vec2(22),
                                  Color::White()),
           {0, 0.5f}, {14, 0}, Vec2(22));
-    widgets::BoldLabelAt(button->gameObject(), "Price", 24, Color::White(), TextAnchor::MiddleRight, {1, 0.5f},
-                         {-12, 0}, {kPrice.x - 50, 40})
-        ->text = price;
-    return button;
+    engine::Label* label = widgets::BoldLabelAt(button->gameObject(), "Price", 24, Color::White(),
+                                                TextAnchor::MiddleRight, {1, 0.5f}, {-12, 0}, {kPrice.x - 50, 40});
+    label->text = price;
+    return {button, label};
 }
 
 void OfferRow(engine::GameObject* content, const Offer& offer) {
@@ -93,17 +98,18 @@ void OfferRow(engine::GameObject* content, const Offer& offer) {
     item->costGems = offer.gems;
     item->valueReward = offer.value;
     item->curType = offer.type;
-    engine::Button* buy = ItemCard(row, offer.icon, offer.color, offer.titleKey, OfferDetail(offer),
-                                   window_kit::kGemBlue, "diamond", std::to_string(offer.gems));
-    OnClick(buy, *item, [](GetBoostWithGems& i) { i.Buy(); });
+    const ItemButton buy = ItemCard(row, offer.icon, offer.color, offer.titleKey, OfferDetail(offer),
+                                    window_kit::kGemBlue, "diamond", std::to_string(offer.gems));
+    OnClick(buy.button, *item, [](GetBoostWithGems& i) { i.Buy(); });
 }
 
 void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
     engine::GameObject* row = Row(content, "FreeGems", kRowHeight);
-    engine::Button* watch = ItemCard(row, "diamond", palette::kGem, "diamonds",
-                                     "+" + std::to_string(AdsController::kAdGems), window_kit::kAdGreen,
-                                     "video-camera", "");
-    OnClick(watch, ads, [](AdsController& a) { a.GetDiamondsAds(); });
+    const ItemButton watch = ItemCard(row, "diamond", palette::kGem, "diamonds",
+                                      "+" + std::to_string(AdsController::kAdGems), window_kit::kAdGreen,
+                                      "video-camera", "");
+    window_kit::Translate(watch.price, "watch");
+    OnClick(watch.button, ads, [](AdsController& a) { a.GetDiamondsAds(); });
 }
 
 }  // namespace
