@@ -193,6 +193,9 @@ TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {
     item->valueReward = 3;
     item->Buy();
     EXPECT_EQ(seams.spinsAdded, 3);
+    RewardHooks::addSpins = nullptr;
+    item->Buy();
+    EXPECT_EQ(PrefsStore::GetInt("howSpin", 0), 4) << "without the wheel the turns are stored for it";
 
     item->curType = Kind::timeTrevel;
     item->valueReward = 3600.9;
@@ -202,7 +205,7 @@ TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {
     EXPECT_TRUE(Active(ads.timeTrevel_window.get())) << "a bought travel needs no ad";
     EXPECT_TRUE(Active(ads._timeTravelNoAd.get()));
     EXPECT_EQ(ads.timeTrevel_sec_text->text, " <color=#fffff> 3600 </color>sec");
-    EXPECT_EQ(GameController::curGems, 40);
+    EXPECT_EQ(GameController::curGems, 20);
 }
 
 TEST_F(BoostsTest, TheTapBoostLastsItsSecondsAtAnyFrameRateAndRestoresTheValueExactly) {

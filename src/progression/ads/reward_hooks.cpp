@@ -1,5 +1,7 @@
 #include "progression/ads/reward_hooks.hpp"
 
+#include "platform/prefs/prefs_store.hpp"
+
 std::function<void()> RewardHooks::startSpin;
 std::function<void(float)> RewardHooks::setSpinMultiplier;
 std::function<void()> RewardHooks::giveAwardByAngle;
@@ -23,7 +25,13 @@ void RewardHooks::GiveAwardByAngle() {
 }
 
 void RewardHooks::AddSpins(std::int32_t count) {
-    if (addSpins) addSpins(count);
+    if (addSpins) {
+        addSpins(count);
+        return;
+    }
+    // Without the wheel the turns are kept where it will find them.
+    engine::PrefsStore::SetInt(kSpinsKey, engine::PrefsStore::GetInt(kSpinsKey, kFirstSpins) + count);
+    engine::PrefsStore::Save();
 }
 
 void RewardHooks::GetFlyReward() {

@@ -14,8 +14,10 @@ struct RewardHooks {
     static std::function<void(float)> setSpinMultiplier;
     // Gives the prize the wheel stopped on.
     static std::function<void()> giveAwardByAngle;
-    // Adds turns to the lucky-spin counter (howSpin).
+    // Adds turns to the lucky-spin counter (howSpin); unset, they are added to its stored value.
     static std::function<void(std::int32_t)> addSpins;
+    static constexpr const char* kSpinsKey = "howSpin";
+    static constexpr std::int32_t kFirstSpins = 1;
     // Gives the fly box's prize (LastFlyReward of LastFlyRewardType).
     static std::function<void()> getFlyReward;
     // Counts one rewarded ad watched to its end.
