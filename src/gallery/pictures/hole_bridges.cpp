@@ -78,7 +78,7 @@ private:
         for (std::size_t k = h; k < holes_.size(); ++k) {
             if (CrossesRing(from, to, holes_[k])) return false;
         }
-        // A bridge without crossings lies wholly inside or outside the filled area.
+        // Without crossings the bridge either runs into its own hole or wholly through the filled area.
         const Vec2 middle = (from + to) * 0.5f;
         return !InsideRing(middle, holes_[h]);
     }

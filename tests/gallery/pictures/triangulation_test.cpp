@@ -186,6 +186,38 @@ TEST(TriangulateStroke, DegenerateInputsGiveNoTriangles) {
     for (const auto& p : repeated.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
+TEST(Triangulate, HolesStayOpen) {
+    const auto square = [](float x, float y, float size, bool clockwise) {
+        std::vector<Vec2> ring = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+        if (clockwise) std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    struct Case {
+        std::string name;
+        Region region;
+        float area;
+    };
+    const std::vector<Case> cases = {
+        {"one hole", {square(0, 0, 10, false), {square(4, 4, 2, true)}}, 100 - 4},
+        {"two holes side by side", {square(0, 0, 10, false), {square(1, 1, 2, true), square(6, 6, 3, true)}}, 100 - 4 - 9},
+        {"holes one above the other", {square(0, 0, 10, false), {square(4, 1, 2, true), square(4, 6, 2, true)}}, 100 - 8},
+    };
+    for (const auto& c : cases) {
+        const Triangulation t = Triangulate(Area{{c.region}});
+        EXPECT_TRUE(t.simple) << c.name;
+        EXPECT_NEAR(CoveredArea(t), c.area, 1e-4f) << c.name;
+        // No triangle covers a hole: its centre stays outside every triangle.
+        for (const auto& hole : c.region.holes) {
+            const Vec2 centre = (hole[0] + hole[2]) * 0.5f;
+            for (std::size_t i = 0; i < t.indices.size(); i += 3) {
+                const Vec2 a = t.points[t.indices[i]], b = t.points[t.indices[i + 1]], d = t.points[t.indices[i + 2]];
+                const bool inside = TwiceArea(a, b, centre) > 0 && TwiceArea(b, d, centre) > 0 && TwiceArea(d, a, centre) > 0;
+                EXPECT_FALSE(inside) << c.name << ": triangle " << i / 3 << " covers a hole";
+            }
+        }
+    }
+}
+
 TEST(ClipToBox, KeepsOnlyTheOverlap) {
     // An L that reaches out of the unit box to the right and below.
     const Area l = gallery::OutlineArea(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}});
