@@ -7,9 +7,11 @@
 
 namespace progression {
 
-inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+inline void SetShown(engine::GameObject* object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
+
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
 
 inline bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 

@@ -40,9 +40,20 @@ engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y
     return button;
 }
 
+// A pill over the speed button's top edge with the boost's time left.
+void BoostTimeLeft(engine::Button* speed, AdsController& ads) {
+    engine::Image* pill = UiBuilder::CreatePanelAt(speed->gameObject(), "TimeLeft", {0.5f, 1}, {0, 10}, {64, 24},
+                                                   palette::kInk, 12);
+    pill->raycastTarget = false;
+    ads.speedBoostTimeText =
+        widgets::BoldLabel(pill->gameObject(), "Text", 16, Color::White(), TextAnchor::MiddleCenter);
+    pill->gameObject()->SetActive(false);
+}
+
 void BuildSideButtons(engine::GameObject* canvas, AdsController& ads, StorePanel& store) {
-    OnClick(SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy"), ads,
-            [](AdsController& a) { a.OpenSpeedBoost_window(); });
+    engine::Button* speed = SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy");
+    OnClick(speed, ads, [](AdsController& a) { a.OpenSpeedBoost_window(); });
+    BoostTimeLeft(speed, ads);
     OnClick(SideButton(canvas, "TimeTravelButton", -252, window_kit::kTravelBlue, "hourglass-half", "time_travel"), ads,
             [](AdsController& a) { a.OpenTimeTrevel(AdsController::kAdTimeTravelSeconds); });
     OnClick(SideButton(canvas, "StoreButton", -348, palette::kAccent, "shopping-cart", "ui_store"), store,

@@ -63,6 +63,8 @@ TEST_F(BoostsTest, TheWatchedBoostDoublesTheIncomeAndRunsDownInScaledTime) {
     world.RunFrames(1);
     EXPECT_EQ(UiController::x2_speed, 1);
     EXPECT_FLOAT_EQ(ads.sliderSpeed->fillAmount(), 59.5f / 300);
+    EXPECT_EQ(ads.speedBoostTimeText->text, "01:00") << "the time left, in whole seconds up";
+    EXPECT_TRUE(Active(ads.speedBoostTimeText->gameObject()));
     const double money = GameController::curMoney;
     world.Advance(2);
     EXPECT_NEAR(GameController::curMoney - money, 2 * 2 * GameController::curMoneyInSecond, 1e-6);
@@ -71,6 +73,7 @@ TEST_F(BoostsTest, TheWatchedBoostDoublesTheIncomeAndRunsDownInScaledTime) {
     EXPECT_EQ(UiController::x2_speed, 1) << "on the frame the time crosses zero";
     world.RunFrames(1);
     EXPECT_EQ(UiController::x2_speed, 0);
+    EXPECT_FALSE(Active(ads.speedBoostTimeText->gameObject())) << "hidden when the boost is over";
 
     video->ready = false;
     ads.GetSpeedBoost();

@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::GameObject> SpeedWindowAdIcon;
     // The speed window was opened by the tutorial's free offer.
     bool freeSpeedBoost = false;
+    // The boost's time left on the main screen ("00:58"), shown only while it runs.
+    engine::Ref<engine::Label> speedBoostTimeText;
     // Time travel: the seconds on offer or under way, the animation, and the windows.
     double tempSecTimeTrevel = 0;
     bool animState = false;
@@ -141,7 +143,10 @@ private:
     void UpdateTravelAnimation(float deltaTime);
     void UpdateSpeedBoost(float deltaTime);
     void AddBoostTime();
+    void ShowBoostTimeLeft();
 
     std::optional<Brindle::Ads::AdsStartup> _startup;
     std::optional<int> refreshSubscription_;
+    // The whole seconds the time-left label shows (-1: hidden).
+    int shownBoostSeconds_ = -2;
 };

@@ -2,6 +2,9 @@
 // player fills it 60 s at a time with an ad or gems; the tutorial grants the
 // first fill free.
 
+#include <cmath>
+
+#include "core/formatting/time_span.hpp"
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "core/hooks/tutorial_steps.hpp"
@@ -24,6 +27,16 @@ void AdsController::UpdateSpeedBoost(float deltaTime) {
     } else {
         UiController::x2_speed = 0;
     }
+    ShowBoostTimeLeft();
+}
+
+void AdsController::ShowBoostTimeLeft() {
+    if (!speedBoostTimeText) return;
+    const int seconds = curTimeX2Speed > 0 ? static_cast<int>(std::ceil(curTimeX2Speed)) : -1;
+    if (seconds == shownBoostSeconds_) return;
+    shownBoostSeconds_ = seconds;
+    SetShown(speedBoostTimeText->gameObject()->parent(), seconds >= 0);
+    if (seconds >= 0) speedBoostTimeText->text = Kestrix::Interface::xFormats::ToTime(seconds);
 }
 
 void AdsController::AddBoostTime() { curTimeX2Speed += kBoostSeconds; }
