@@ -58,6 +58,8 @@ float OfflineEarnings::CheckOfflineEarnedMoney() {
 float OfflineEarnings::OfferForAbsence(float seconds) {
     if (seconds <= kMinAbsenceSeconds || progression::IsShown(offlineWindow)) return reward;
     reward = HowMuchReward(std::min(seconds, UiController::maxTimeOffline));
+    engine::Log::Info("Offline earnings offered: " + core::FormattingNum(reward) + " for " + core::FormatTime(seconds) +
+                      " away");
     progression::SetShown(offlineWindow, true);
     FillLabels(seconds);
     return reward;
