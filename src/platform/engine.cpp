@@ -30,6 +30,13 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *g_current; }
+
+void Engine::SetScreen(const ScreenState& screen) {
+    if (screen.width == screen_.width && screen.height == screen_.height && screen.dpiScale == screen_.dpiScale) return;
+    screen_ = screen;
+    DrawRevision::Bump();
+    screenChanged_.Invoke();
+}
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }

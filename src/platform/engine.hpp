@@ -19,6 +19,8 @@
 
 #include "platform/application.hpp"
 #include "platform/clock.hpp"
+#include "platform/draw_revision.hpp"
+#include "platform/event.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/scene.hpp"
@@ -78,8 +80,11 @@ public:
     const TimeState& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Input& input() { return input_; }
-    ScreenState& screen() { return screen_; }
     const ScreenState& screen() const { return screen_; }
+    // The window or the headless run reports its drawable surface; a real
+    // change raises screenChanged (canvases refit on it).
+    void SetScreen(const ScreenState& screen);
+    Event<>& screenChanged() { return screenChanged_; }
     TaskScheduler& tasks() { return tasks_; }
     void AddSystem(std::unique_ptr<FrameSystem> system);
     template <class T>
@@ -150,7 +155,10 @@ public:
     // Counts changes of the object tree (creation, activation, parenting,
     // components, destruction), so frame systems can skip work when nothing moved.
     std::uint64_t structureRevision() const { return structureRevision_; }
-    void MarkStructureChanged() { ++structureRevision_; }
+    void MarkStructureChanged() {
+        ++structureRevision_;
+        DrawRevision::Bump();
+    }
 
     // --- Called by GameObject ---
     void OnActivated(GameObject* object);
@@ -195,6 +203,7 @@ private:
 
     TimeState time_;
     ScreenState screen_;
+    Event<> screenChanged_;  // before systems_, so it outlives their subscriptions
     Input input_;
     TaskScheduler tasks_;
     Application application_;

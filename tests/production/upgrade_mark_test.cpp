@@ -52,7 +52,7 @@ TEST_F(UpgradeMarkTest, TheBuyQuantitySwitchCyclesThroughItsFourValues) {
     for (std::int32_t quantity : expected) {
         controller->SwitchSecondAddX();
         EXPECT_EQ(UiController::GlobalSecondX, quantity);
-        EXPECT_EQ(controller->secondX_label->text, "X" + std::to_string(quantity));
+        EXPECT_EQ(controller->secondX_label->text(), "X" + std::to_string(quantity));
     }
     UiController::GlobalSecondX = 7;
     controller->SwitchSecondAddX();

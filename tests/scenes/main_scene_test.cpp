@@ -25,7 +25,7 @@ struct MainSceneTest : ::testing::Test {
     std::string LabelText(const char* name) {
         engine::GameObject* object = world.engine().Find(name);
         auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
-        return label ? label->text : "<missing " + std::string(name) + ">";
+        return label ? label->text() : "<missing " + std::string(name) + ">";
     }
     TestWorld world;
 };

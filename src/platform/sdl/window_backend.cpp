@@ -55,10 +55,7 @@ WindowBackend::~WindowBackend() {
 void WindowBackend::SyncScreen() {
     const PixelSize drawable = window_->drawableSize();
     const float pixelsPerPoint = window_->pixelsPerPoint();
-    ScreenState& screen = engine_.screen();
-    screen.width = drawable.width;
-    screen.height = drawable.height;
-    screen.dpiScale = pixelsPerPoint;
+    engine_.SetScreen({drawable.width, drawable.height, pixelsPerPoint});
     input_.SetSurface(drawable, pixelsPerPoint);
     renderer_->SetTarget(drawable);
 }
