@@ -135,7 +135,7 @@ engine::TimedTask UiPartyContainer::RefreshTask() {
 
 void UiPartyContainer::Update() {
     _canUpgrade = curProgres < maxProgres && GameController::curMoney > static_cast<double>(curPrice);
-    if (upgrade_bt) upgrade_bt->interactable = _canUpgrade;
+    if (upgrade_bt) upgrade_bt->SetInteractable(_canUpgrade);
     ApplyDissolve();
     if (stateHold && engine::GetInput().anyPointerHeld()) {
         pointerDownTimer += engine::Time::deltaTime();
@@ -217,7 +217,7 @@ void UiPartyContainer::RefreshInfo() {
     if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
     if (cost_label) {
         cost_label->SetText(core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
-                           LocalizationController::Translate("sec"));
+                            LocalizationController::Translate("sec"));
     }
     if (seconds_label) seconds_label->SetText("+" + std::to_string(UiController::GlobalSecondX));
     curPrice = GetPrice() * (NextStep() / 10.0f);

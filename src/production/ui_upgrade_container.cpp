@@ -146,23 +146,25 @@ void UiUpgradeContainer::RefreshInfo() {
         case Type::tapOnCell:
             if (infoText) {
                 infoText->SetText(LocalizationController::Translate("cell_production") +
-                                 core::FormattingNum(UiController::cellProduction));
+                                  core::FormattingNum(UiController::cellProduction));
             }
             break;
         case Type::offlineTime:
             if (infoText) {
-                infoText->SetText(LocalizationController::Translate("offline_limit") + core::FormatTime(UiController::maxTimeOffline));
+                infoText->SetText(LocalizationController::Translate("offline_limit") +
+                                  core::FormatTime(UiController::maxTimeOffline));
             }
             break;
         case Type::offlineCells:
             if (infoText) {
-                infoText->SetText(LocalizationController::Translate("offline_limit") + std::to_string(UiController::curGear) + "%");
+                infoText->SetText(LocalizationController::Translate("offline_limit") +
+                                  std::to_string(UiController::curGear) + "%");
             }
             break;
         default: break;
     }
     if (capped && costBt) costBt->SetText(LocalizationController::Translate("max"));
-    if (_upgradeButton) _upgradeButton->interactable = _canUpgrade();
+    if (_upgradeButton) _upgradeButton->SetInteractable(_canUpgrade());
     // Once the offline strength is full, no button redraws its ad button any more.
     if (UiController::curGear >= kMaxGear || curTypeUpgrade == Type::partyUpgrade) return;
     const bool adReady = RewardedAdGate::CanWatchVideo();

@@ -72,7 +72,7 @@ TEST_F(SlotTest, TheLastStepIsCappedByTheRemainingPoints) {
     EXPECT_EQ(slot->isFocus, 1);
 
     world.RunFrames(1);
-    EXPECT_FALSE(slot->upgrade_bt->interactable) << "a complete slot cannot be bought";
+    EXPECT_FALSE(slot->upgrade_bt->interactable()) << "a complete slot cannot be bought";
     const double money = GameController::curMoney;
     slot->Upgrade();
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
@@ -111,7 +111,7 @@ TEST_F(SlotTest, MoneyEqualToThePriceDoesNotAllowAPurchase) {
     GameController::curMoney = slot->curPrice;
     world.RunFrames(1);
     EXPECT_FALSE(slot->_canUpgrade);
-    EXPECT_FALSE(slot->upgrade_bt->interactable);
+    EXPECT_FALSE(slot->upgrade_bt->interactable());
     slot->Upgrade();
     EXPECT_FLOAT_EQ(slot->curProgres, 0);
     EXPECT_DOUBLE_EQ(GameController::curMoney, static_cast<double>(slot->curPrice));
@@ -119,7 +119,7 @@ TEST_F(SlotTest, MoneyEqualToThePriceDoesNotAllowAPurchase) {
 
     GameController::curMoney += 0.01;
     world.RunFrames(1);
-    EXPECT_TRUE(slot->upgrade_bt->interactable);
+    EXPECT_TRUE(slot->upgrade_bt->interactable());
 }
 
 TEST_F(SlotTest, OpeningThresholdsOfTheThirdAndFourthSlot) {

@@ -35,7 +35,7 @@ TEST_F(UpgradeMarkTest, MoneyEqualToTheCheapestPriceShowsTheMarkWhileTheButtonSt
     GameController::curMoney = static_cast<double>(tap->GetPrice(Type::tapOnCell));
     GameController::AddMoney(0);
     EXPECT_TRUE(controller->exclamationMarkUpgrade->activeSelf());
-    EXPECT_FALSE(tap->_upgradeButton->interactable) << "the button itself wants strictly more";
+    EXPECT_FALSE(tap->_upgradeButton->interactable()) << "the button itself wants strictly more";
 
     GameController::SubtractMoney(1.0);
     EXPECT_FALSE(controller->exclamationMarkUpgrade->activeSelf());

@@ -107,7 +107,7 @@ engine::TimedTask UiController::MoneyText() {
     const float multiplier = IncomeMultiplier();
     if (_curSeconds) {
         _curSeconds->SetText("<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
-                            LocalizationController::Translate("sec") + "</color>");
+                             LocalizationController::Translate("sec") + "</color>");
     }
     if (multiplierLabel) {
         std::string text = core::FormatFloat(multiplier) + "x";
@@ -152,7 +152,8 @@ void UiController::UpdateProductionText(bool onlyUpdate) {
         label->transform().SetLocalScale(engine::Vec3(1));
         label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
-    if (auto* text = label->GetComponentInChildren<engine::Label>()) text->SetText("+ " + FormattingNum(cellProduction));
+    if (auto* text = label->GetComponentInChildren<engine::Label>())
+        text->SetText("+ " + FormattingNum(cellProduction));
 }
 
 void UiController::ClickAddMoneyButton() {

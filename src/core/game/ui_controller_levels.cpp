@@ -139,8 +139,8 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
     }
     if (slot->name_label) {
         slot->name_label->SetText(entry.keyForTranslate.size() > 3
-                                     ? LocalizationController::Translate(entry.keyForTranslate)
-                                     : entry.nameParty);
+                                      ? LocalizationController::Translate(entry.keyForTranslate)
+                                      : entry.nameParty);
     }
 
     entry.countSteps = assembly::CountSteps(entry.countSteps, k);

@@ -22,8 +22,9 @@ constexpr Color kAccent{0.93f, 0.52f, 0.2f, 1};
 
 BannerBar* BannerBar::Open(KitUi& ui, std::function<void()> onClosed) {
     engine::Image* bar = UiBuilder::CreatePanel(&ui.Canvas(), "BannerAd", {0, 0}, {1, 0}, Vec4(0), kBar);
-    bar->gameObject()->transform().rect()->SetSizeDelta({bar->gameObject()->transform().rect()->sizeDelta().x, kHeight});
-    bar->gameObject()->transform().rect()->SetAnchoredPosition({bar->gameObject()->transform().rect()->anchoredPosition().x, kHeight * 0.5f});
+    engine::RectTransform* barRect = bar->gameObject()->transform().rect();
+    barRect->SetSizeDelta({barRect->sizeDelta().x, kHeight});
+    barRect->SetAnchoredPosition({barRect->anchoredPosition().x, kHeight * 0.5f});
     auto* banner = bar->gameObject()->AddComponent<BannerBar>();
     banner->onClosed_ = std::move(onClosed);
     engine::GameObject* body = bar->gameObject();

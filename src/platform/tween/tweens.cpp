@@ -142,19 +142,25 @@ Tween AnchorPos(RectTransform& target, const Vec2& to, float duration) {
 Tween AnchorPosX(RectTransform& target, float to, float duration) {
     return StartOn<float>(
         target, duration, [r = &target] { return r->anchoredPosition().x; },
-        [r = &target](const float& x) { r->SetAnchoredPosition({x, r->anchoredPosition().y}); }, to);
+        [r = &target](const float& x) {
+            r->SetAnchoredPosition({x, r->anchoredPosition().y});
+        },
+        to);
 }
 
 Tween AnchorPosY(RectTransform& target, float to, float duration) {
     return StartOn<float>(
         target, duration, [r = &target] { return r->anchoredPosition().y; },
-        [r = &target](const float& y) { r->SetAnchoredPosition({r->anchoredPosition().x, y}); }, to);
+        [r = &target](const float& y) {
+            r->SetAnchoredPosition({r->anchoredPosition().x, y});
+        },
+        to);
 }
 
 Tween SizeDelta(RectTransform& target, const Vec2& to, float duration) {
     return StartOn<Vec2>(
-        target, duration, [r = &target] { return r->sizeDelta(); }, [r = &target](const Vec2& v) { r->SetSizeDelta(v); },
-        to);
+        target, duration, [r = &target] { return r->sizeDelta(); },
+        [r = &target](const Vec2& v) { r->SetSizeDelta(v); }, to);
 }
 
 Tween Color(Graphic& target, const engine::Color& to, float duration) {

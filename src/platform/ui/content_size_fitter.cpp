@@ -8,7 +8,7 @@
 namespace engine {
 
 void ContentSizeFitter::SettingsChanged() {
-    if (RectTransform* rect = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkLayoutForRebuild(*rect);
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkLayoutForRebuild(*rect);
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode fit) {

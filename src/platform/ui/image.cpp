@@ -11,7 +11,7 @@ namespace engine {
 
 void Image::SizesChanged() {
     DrawRevision::Bump();
-    if (RectTransform* rect = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkSizesChanged(*rect);
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkSizesChanged(*rect);
 }
 
 void Image::SetSprite(SpritePtr sprite) {

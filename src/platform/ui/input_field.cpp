@@ -184,7 +184,8 @@ Rect InputField::LineBox() const {
     const Rect rect = rt ? rt->rect() : Rect{};
     const FontStyle style{label ? label->Layout().fontSize : 0, label && label->bold()};
     const float height = TextMetrics::Current().LineHeight(style) * (label ? label->lineSpacing() : 1);
-    const float top = rect.max().y - (rect.size.y - height) * VerticalFractionFromTop(label ? label->alignment() : TextAnchor::UpperLeft);
+    const float top = rect.max().y - (rect.size.y - height) *
+                                         VerticalFractionFromTop(label ? label->alignment() : TextAnchor::UpperLeft);
     return {{rect.min.x, top - height}, {rect.size.x, height}};
 }
 

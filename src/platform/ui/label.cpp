@@ -11,7 +11,7 @@ constexpr float kUnbounded = 1e6f;
 
 void Label::SizesChanged() {
     DrawRevision::Bump();
-    if (RectTransform* rect = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkSizesChanged(*rect);
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkSizesChanged(*rect);
 }
 
 void Label::SetText(std::string value) {

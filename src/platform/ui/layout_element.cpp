@@ -40,13 +40,13 @@ void LayoutElement::SetFlexibleHeight(float height) {
 }
 
 void LayoutElement::SizesChanged() {
-    if (RectTransform* rect = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkSizesChanged(*rect);
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkSizesChanged(*rect);
 }
 
 void LayoutElement::MarkParentLayout() {
     GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
     if (RectTransform* rect = parent ? parent->transform().rect() : nullptr) LayoutSystem::MarkLayoutForRebuild(*rect);
-    if (RectTransform* own = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkLayoutForRebuild(*own);
+    if (RectTransform* own = RectOf(*this)) LayoutSystem::MarkLayoutForRebuild(*own);
 }
 
 }  // namespace engine

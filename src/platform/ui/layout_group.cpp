@@ -27,7 +27,7 @@ void PlaceChild(RectTransform& child, int axis, float pos, float size) {
 }  // namespace
 
 void LayoutGroup::SettingsChanged() {
-    if (RectTransform* rect = gameObject() ? gameObject()->transform().rect() : nullptr) LayoutSystem::MarkLayoutForRebuild(*rect);
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkLayoutForRebuild(*rect);
 }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {

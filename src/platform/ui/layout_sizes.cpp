@@ -53,7 +53,8 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& parent) {
         RectTransform* rect = child->transform().rect();
         if (!child->activeSelf() || !rect) continue;
         const auto elements = child->GetComponents<LayoutElement>();
-        const bool ignored = std::any_of(elements.begin(), elements.end(), [](const LayoutElement* e) { return e->enabled() && e->ignoreLayout(); });
+        const bool ignored = std::any_of(elements.begin(), elements.end(),
+                                         [](const LayoutElement* e) { return e->enabled() && e->ignoreLayout(); });
         if (!ignored) children.push_back(rect);
     }
     return children;

@@ -177,7 +177,8 @@ void LayoutSystem::RebuildDirty() {
     for (RectTransform* root : roots) {
         // A root inside another dirty root is laid out with it.
         bool inside = false;
-        for (const GameObject* o = root->gameObject()->parent(); o && !inside; o = o->parent()) inside = dirty.count(o) != 0;
+        for (const GameObject* o = root->gameObject()->parent(); o && !inside; o = o->parent())
+            inside = dirty.count(o) != 0;
         if (!inside) Rebuild(*root);
     }
 }

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+RectTransform* RectOf(const Component& component) {
+    return component.gameObject() ? component.gameObject()->transform().rect() : nullptr;
+}
+
 RectTransform::RectTransform(const RectTransform& other)
     : Behaviour(other),
       anchorMin_(other.anchorMin_),
@@ -33,7 +37,8 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnPlaceInTreeChanged(GameObject* previousParent) {
-    if (previousParent && previousParent->transform().rect()) LayoutSystem::MarkLayoutForRebuild(*previousParent->transform().rect());
+    if (previousParent && previousParent->transform().rect())
+        LayoutSystem::MarkLayoutForRebuild(*previousParent->transform().rect());
     LayoutSystem::MarkLayoutForRebuild(*this);
 }
 

@@ -94,4 +94,7 @@ private:
     mutable std::array<bool, 2> hasLaidOutSizes_{};
 };
 
+// The rectangle of a component's object (null for an object without one, or a detached component).
+RectTransform* RectOf(const Component& component);
+
 }  // namespace engine

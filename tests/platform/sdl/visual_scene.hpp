@@ -286,7 +286,8 @@ inline void BuildWidgets(engine::GameObject* root, const Layout& layout, Handles
         engine::Image* item = UiBuilder::CreatePanelAt(list.content->gameObject(), "Row" + std::to_string(row), Vec2(0.5f),
                                                        Vec2(0), Vec2(static_cast<float>(view.width), static_cast<float>(layout.rowHeight)),
                                                        kRow, 6);
-        item->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(static_cast<float>(layout.rowHeight));
+        item->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(
+            static_cast<float>(layout.rowHeight));
         UiBuilder::CreateLabel(item->gameObject(), "Text", "Row " + std::to_string(row + 1), 20, Color::White());
     }
 

@@ -48,9 +48,9 @@ TEST(UiDrawList, ItemsComeInDrawOrderWithTintAndGroupAlpha) {
     Canvas* top = UiBuilder::CreateCanvas(world.engine(), "Top", 3);
     Image* popup = UiBuilder::CreatePanel(top->gameObject(), "Popup", {0, 0}, {1, 1}, Vec4(100), Color{0, 0, 0, 0.5f});
     Image* panel = UiBuilder::CreatePanel(world.root(), "Panel", {0, 0}, {1, 1}, Vec4(0), Color{1, 0, 0, 1});
-    panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Button* button = UiBuilder::CreateButton(panel->gameObject(), "Buy", "Buy", {200, 80});
-    button->interactable = false;
+    button->SetInteractable(false);
     Image* hidden = UiBuilder::CreateImage(panel->gameObject(), "Hidden", nullptr, {10, 10}, Color::Clear());
     world.RunFrames(1);
 
