@@ -13,19 +13,17 @@
 namespace engine {
 namespace {
 
-bool HasEnabledGroup(const GameObject& object) {
-    for (const LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->enabled()) return true;
+// Asked on every mark, so without building a list of components.
+template <class T>
+bool HasEnabled(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (component->enabled() && dynamic_cast<const T*>(component.get())) return true;
     }
     return false;
 }
 
-bool HasEnabledFitter(const GameObject& object) {
-    for (const ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
-        if (fitter->enabled()) return true;
-    }
-    return false;
-}
+bool HasEnabledGroup(const GameObject& object) { return HasEnabled<LayoutGroup>(object); }
+bool HasEnabledFitter(const GameObject& object) { return HasEnabled<ContentSizeFitter>(object); }
 
 bool IsController(const GameObject& object) { return HasEnabledGroup(object) || HasEnabledFitter(object); }
 

@@ -37,8 +37,11 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnPlaceInTreeChanged(GameObject* previousParent) {
-    if (previousParent && previousParent->transform().rect())
-        LayoutSystem::MarkLayoutForRebuild(*previousParent->transform().rect());
+    if (RectTransform* previous = previousParent ? previousParent->transform().rect() : nullptr) {
+        LayoutSystem::MarkLayoutForRebuild(*previous);
+    }
+    // A mark from before the move climbed to the old root; this one must reach the new.
+    markedInFlush_ = 0;
     LayoutSystem::MarkLayoutForRebuild(*this);
 }
 

@@ -134,6 +134,21 @@ TEST(LayoutSystem, ABurstOfChangesInNestedLayoutsRebuildsTheRootOnce) {
     EXPECT_GT(rows[2]->rect().size.y, rows[1]->rect().size.y);
 }
 
+TEST(LayoutSystem, ARowMovedToAnotherColumnInTheFrameItAppearedIsLaidOutThere) {
+    UiWorld world;
+    Column first(world);
+    Column second(world);
+    const float height = second.box->rect().size.y;
+    first.fixed->gameObject()->SetActive(false);
+    world.RunFrames(1);
+
+    first.fixed->gameObject()->SetActive(true);
+    first.fixed->gameObject()->SetParent(second.box->gameObject(), false);
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(second.box->rect().size.y, height + 30);
+    EXPECT_FLOAT_EQ(first.box->rect().size.y, first.label->preferredHeight());
+}
+
 TEST(LayoutSystem, IdleFramesDoNoLayoutWorkAndDrawNothingNew) {
     UiWorld world;
     Column column(world);
