@@ -36,12 +36,11 @@ public:
 };
 
 // Another clock's local date-time moved by a number of seconds (a player's
-// clock set ahead or back); its monotonic time is the other clock's.
+// clock set ahead or back).
 class ShiftedClock final : public IClock {
 public:
     ShiftedClock(std::shared_ptr<const IClock> base, std::int64_t offsetSeconds)
         : base_(std::move(base)), offset_(offsetSeconds) {}
-    double MonotonicSeconds() const override { return base_->MonotonicSeconds(); }
     DateTime Now() const override { return base_->Now().AddSeconds(offset_); }
 
 private:

@@ -24,8 +24,8 @@ engine::Image* BoostBar(engine::GameObject* body) {
     engine::Image* back = UiBuilder::CreatePanelAt(body, "Bar", {0.5f, 1}, {0, -236}, {360, 30}, palette::kBarBack, 15);
     engine::Image* fill =
         UiBuilder::CreatePanel(back->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGreen, 15);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     Place(UiBuilder::CreateImage(back->gameObject(), "Bolt", engine::Sprite::Icon("bolt"), Vec2(22), palette::kInk),
           {0, 0.5f}, {18, 0}, Vec2(22));
@@ -52,7 +52,7 @@ void BuildSpeedBoostWindow(engine::GameObject* canvas, AdsController& ads) {
     OnClick(watch.button, ads, [](AdsController& a) { a.GetSpeedBoost(); });
     const window_kit::ActionButton gems = window_kit::MakeActionButton(grants->gameObject(), "WithGems", {104, 14},
                                                                        kHalf, window_kit::kGemBlue, "diamond");
-    gems.label->text = std::to_string(AdsController::kBoostGemPrice);
+    gems.label->SetText(std::to_string(AdsController::kBoostGemPrice));
     OnClick(gems.button, ads, [](AdsController& a) { a.GetSpeedBoostWithGems(); });
 }
 
@@ -64,7 +64,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     ads.timeTrevel_close_bt = close->gameObject();
     OnClick(close, ads, [](AdsController& a) { a.CloseTimeTrevel(); });
     auto* seconds = UiBuilder::CreateRichLabel(offer.body, "Seconds", "", 44, palette::kInk, TextAnchor::MiddleCenter);
-    seconds->bold = true;
+    seconds->SetBold(true);
     seconds->raycastTarget = false;
     Place(seconds, {0.5f, 1}, {0, -212}, {400, 64}, Vec2(0.5f, 1));
     ads.timeTrevel_sec_text = seconds;

@@ -20,7 +20,7 @@ constexpr Vec2 kWide{330, 70};
 
 engine::RichLabel* Rich(engine::GameObject* body, const char* name, float size, float y, float height) {
     auto* label = UiBuilder::CreateRichLabel(body, name, "", size, palette::kInk, TextAnchor::MiddleCenter);
-    label->bold = true;
+    label->SetBold(true);
     label->raycastTarget = false;
     Place(label, {0.5f, 1}, {0, y}, {420, height}, Vec2(0.5f, 1));
     return label;
@@ -35,9 +35,9 @@ engine::Label* LimitTile(engine::GameObject* body, const char* name, float x, co
     engine::Label* text =
         UiBuilder::CreateLabel(tile->gameObject(), "Text", "", 16, palette::kInkSoft, TextAnchor::MiddleCenter);
     text->transform().rect()->Stretch(40, 4, 8, 4);
-    text->bestFit = true;
-    text->minSize = 10;
-    text->maxSize = 16;
+    text->SetBestFit(true);
+    text->SetMinSize(10);
+    text->SetMaxSize(16);
     return text;
 }
 
@@ -63,11 +63,11 @@ void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline) {
     OnClick(gems.button, offline, [](OfflineEarnings& o) { o.GetRewardWithCrystals(); });
     engine::Label* price = widgets::BoldLabelAt(gems.button->gameObject(), "Price", 16, Color::White(),
                                                 TextAnchor::MiddleCenter, {0, 0}, {18, 6}, {28, 20});
-    price->text = std::to_string(OfflineEarnings::kGemPrice);
+    price->SetText(std::to_string(OfflineEarnings::kGemPrice));
 
     const window_kit::ActionButton plain =
         window_kit::MakeActionButton(card.body, "Claim", {0, 30}, {200, 56}, window_kit::kPlain, nullptr, "ui_claim");
-    plain.label->color = palette::kInk;
+    plain.label->SetColor(palette::kInk);
     OnClick(plain.button, offline, [](OfflineEarnings& o) { o.GetOfllineReward(1); });
 }
 

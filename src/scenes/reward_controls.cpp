@@ -84,11 +84,11 @@ void BuildTapUpgradePanel(engine::GameObject* canvas, AdsController& ads, UiCont
           {0, 0}, {12, 10}, Vec2(18));
     engine::Label* cost = UiBuilder::CreateLabel(money->gameObject(), "Cost", "", 19, Color::White(),
                                                  TextAnchor::MiddleLeft);
-    cost->bold = true;
-    cost->wrap = false;
-    cost->bestFit = true;
-    cost->minSize = 10;
-    cost->maxSize = 19;
+    cost->SetBold(true);
+    cost->SetWrap(false);
+    cost->SetBestFit(true);
+    cost->SetMinSize(10);
+    cost->SetMaxSize(19);
     cost->transform().rect()->Stretch(10, 4, 6, 4);
     ads.costUpgrade = cost;
     ads.ammoUpgradePanel_money = money->gameObject();
@@ -99,7 +99,7 @@ void BuildTapUpgradePanel(engine::GameObject* canvas, AdsController& ads, UiCont
           {0, 0.5f}, {14, 0}, Vec2(28));
     widgets::BoldLabelAt(withAd->gameObject(), "Times2", 26, Color::White(), TextAnchor::MiddleRight, {1, 0.5f},
                          {-14, 0}, {60, 40})
-        ->text = "x2";
+        ->SetText("x2");
     ads.ammoUpgradePanel_ads = withAd->gameObject();
     withAd->gameObject()->SetActive(false);
 
@@ -141,9 +141,9 @@ void BuildTapBoostTimer(UiController& ui, TapBoost& boost) {
     engine::GameObject* button = ui.addMoneyButton->gameObject();
     engine::Image* timer = UiBuilder::CreatePanel(button, "BoostTimer", {0, 0}, {1, 1}, engine::Vec4(-6),
                                                   Color::FromBytes(232, 93, 74, 200), 46);
-    timer->type = engine::ImageType::Filled;
-    timer->fillMethod = engine::FillMethod::Radial360;
-    timer->fillOrigin = engine::kRadialTop;
+    timer->SetType(engine::ImageType::Filled);
+    timer->SetFillMethod(engine::FillMethod::Radial360);
+    timer->SetFillOrigin(engine::kRadialTop);
     timer->raycastTarget = false;
     // Behind the button's face, so the ring shows round its edge.
     timer->gameObject()->SetAsFirstSibling();

@@ -14,10 +14,10 @@ namespace {
 // A disc with an icon on it, ignored by the pointer.
 void BuildToken(engine::GameObject& object, engine::Vec2 size, engine::Color disc, const char* icon,
                 engine::Color glyph) {
-    object.AddComponent<engine::RectTransform>()->sizeDelta = size;
+    object.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
     auto* back = object.AddComponent<engine::Image>();
-    back->color = disc;
-    back->cornerRadius = size.x / 2;
+    back->SetColor(disc);
+    back->SetCornerRadius(size.x / 2);
     back->raycastTarget = false;
     engine::Image* mark =
         engine::UiBuilder::CreateImage(&object, "Icon", engine::Sprite::Icon(icon), size * 0.62f, glyph);

@@ -49,8 +49,8 @@ std::string OfferDetail(const Offer& offer) {
 
 engine::GameObject* Row(engine::GameObject* content, const char* name, float height) {
     engine::GameObject* row = engine::Engine::Current().CreateObject(name, content);
-    row->AddComponent<engine::RectTransform>()->sizeDelta = {0, height};
-    row->AddComponent<engine::LayoutElement>()->preferredHeight = height;
+    row->AddComponent<engine::RectTransform>()->SetSizeDelta({0, height});
+    row->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
     return row;
 }
 
@@ -77,7 +77,7 @@ ItemButton ItemCard(engine::GameObject* row, const char* icon, Color color, cons
                                                {96, -14}, {220, 30}),
                           titleKey);
     widgets::BoldLabelAt(card, "Detail", 19, palette::kInkSoft, TextAnchor::MiddleLeft, {0, 1}, {96, -50}, {220, 30})
-        ->text = detail;
+        ->SetText(detail);
     engine::ButtonStyle style;
     style.background = buttonColor;
     style.cornerRadius = 16;
@@ -88,7 +88,7 @@ ItemButton ItemCard(engine::GameObject* row, const char* icon, Color color, cons
           {0, 0.5f}, {14, 0}, Vec2(22));
     engine::Label* label = widgets::BoldLabelAt(button->gameObject(), "Price", 24, Color::White(),
                                                 TextAnchor::MiddleRight, {1, 0.5f}, {-12, 0}, {kPrice.x - 50, 40});
-    label->text = price;
+    label->SetText(price);
     return {button, label};
 }
 
@@ -119,7 +119,7 @@ void BuildStoreScreen(engine::GameObject* canvas, StorePanel& store, AdsControll
     store.storePanel = dim->gameObject();
     window_kit::Card card = window_kit::MakeCard(dim->gameObject(), "Card", kCard, "shopping-cart", palette::kAccent,
                                                  "ui_store", nullptr);
-    card.window->transform().rect()->anchoredPosition = {0, -30};
+    card.window->transform().rect()->SetAnchoredPosition({0, -30});
     OnClick(window_kit::CloseButton(card.body), store, [](StorePanel& s) { s.CloseStore(); });
 
     const engine::ScrollList list = UiBuilder::CreateScrollList(card.body, "Items", {0, 0}, {1, 1},

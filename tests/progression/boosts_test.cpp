@@ -41,7 +41,7 @@ TEST_F(BoostsTest, TheSpeedWindowOffersMoreOnlyWhileAWholeFillStillFits) {
         EXPECT_TRUE(Active(ads.blackScreen.get()));
         EXPECT_EQ(Active(ads.speedBoost_Button.get()), c.offered);
         EXPECT_FLOAT_EQ(ads.sliderSpeed->fillAmount(), c.left / 300);
-        EXPECT_EQ(ads.SpeedWindowTitle->text, "Watch");
+        EXPECT_EQ(ads.SpeedWindowTitle->text(), "Watch");
         ads.CloseSpeedBoost_window();
         EXPECT_FALSE(ShownByScale(ads.speedBoost_window));
         EXPECT_FALSE(Active(ads.blackScreen.get()));
@@ -63,7 +63,7 @@ TEST_F(BoostsTest, TheWatchedBoostDoublesTheIncomeAndRunsDownInScaledTime) {
     world.RunFrames(1);
     EXPECT_EQ(UiController::x2_speed, 1);
     EXPECT_FLOAT_EQ(ads.sliderSpeed->fillAmount(), 59.5f / 300);
-    EXPECT_EQ(ads.speedBoostTimeText->text, "01:00") << "the time left, in whole seconds up";
+    EXPECT_EQ(ads.speedBoostTimeText->text(), "01:00") << "the time left, in whole seconds up";
     EXPECT_TRUE(Active(ads.speedBoostTimeText->gameObject()));
     const double money = GameController::curMoney;
     world.Advance(2);
@@ -84,7 +84,7 @@ TEST_F(BoostsTest, TheTutorialsFreeBoostAddsAMinuteWithoutAnAdAndCountsAsWatched
     UseTutorial(3, true);
     AdsController& ads = Ads();
     ads.OpenSpeedBoost_window();
-    EXPECT_EQ(ads.SpeedWindowTitle->text, "Free");
+    EXPECT_EQ(ads.SpeedWindowTitle->text(), "Free");
     EXPECT_FALSE(Active(ads.SpeedWindowAdIcon.get()));
     EXPECT_EQ(seams.tutorialStep, 4);
     ads.GetSpeedBoost();
@@ -124,8 +124,8 @@ TEST_F(BoostsTest, TimeTravelOffersShowTheAdOrTheFreeContent) {
         EXPECT_EQ(Active(ads._timeTravelAd.get()), c.withAd);
         EXPECT_EQ(Active(ads._timeTravelNoAd.get()), !c.withAd);
         EXPECT_EQ(Active(ads.timeTrevel_close_bt.get()), c.withAd);
-        EXPECT_EQ(ads.timeTrevel_sec_text->text, c.secondsLabel);
-        if (!c.withAd) EXPECT_EQ(ads._timeTravelNoAdText->text, "120 sec");
+        EXPECT_EQ(ads.timeTrevel_sec_text->text(), c.secondsLabel);
+        if (!c.withAd) EXPECT_EQ(ads._timeTravelNoAdText->text(), "120 sec");
         ads.CloseTimeTrevel();
     }
     video->ready = false;
@@ -149,8 +149,8 @@ TEST_F(BoostsTest, TheResultOpensOnTheFirstFramePastThreeSecondsAndPaysOnlyWhenT
     world.RunFrames(1);
     EXPECT_TRUE(Active(ads.timeTrevel_window_get.get()));
     EXPECT_FALSE(Active(ads.timeTrevel_window_anim.get()));
-    EXPECT_EQ(ads.timeTrevel_window_get_text->text, "You traveled <color=#3286D6>300 SEC</color> into the future!");
-    EXPECT_EQ(ads.timeTrevel_window_howMuch_get_text->text, "3.00K");
+    EXPECT_EQ(ads.timeTrevel_window_get_text->text(), "You traveled <color=#3286D6>300 SEC</color> into the future!");
+    EXPECT_EQ(ads.timeTrevel_window_howMuch_get_text->text(), "3.00K");
 
     GameController::curMoneyInSecond = 20;
     const double money = GameController::curMoney;
@@ -207,7 +207,7 @@ TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {
     EXPECT_EQ(ads.tempSecTimeTrevel, 3600);
     EXPECT_TRUE(Active(ads.timeTrevel_window.get())) << "a bought travel needs no ad";
     EXPECT_TRUE(Active(ads._timeTravelNoAd.get()));
-    EXPECT_EQ(ads.timeTrevel_sec_text->text, " <color=#fffff> 3600 </color>sec");
+    EXPECT_EQ(ads.timeTrevel_sec_text->text(), " <color=#fffff> 3600 </color>sec");
     EXPECT_EQ(GameController::curGems, 20);
 }
 

@@ -40,7 +40,7 @@ TEST_F(CoinEffectsTest, TwelveGemsPayOneEachAsTheyReachTheCounter) {
     EXPECT_EQ(GameController::curGems, gems) << "paid on arrival, not before";
     world.Advance(0.5);
     EXPECT_EQ(GameController::curGems, gems + 12);
-    EXPECT_EQ(GameController::Instance->counterGems->text, std::to_string(gems + 12)) << "the counter follows";
+    EXPECT_EQ(GameController::Instance->counterGems->text(), std::to_string(gems + 12)) << "the counter follows";
     EXPECT_TRUE(Flying().empty()) << "every gem has retired";
 }
 

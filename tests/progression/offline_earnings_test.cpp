@@ -54,12 +54,12 @@ TEST_F(OfflineEarningsTest, HalfAnHourOfANewGamePays300AndTheWindowSaysSo) {
     ASSERT_TRUE(WindowShown());
     const OfflineEarnings& offline = Offline();
     EXPECT_FLOAT_EQ(offline.reward, 300);
-    EXPECT_EQ(offline.timeText->text, "You were away for\n<color=#3286D6>00:30:00</color>");
-    EXPECT_EQ(offline.howMuchEarnText->text, "You earned\n<color=#3286D6>300</color>");
-    EXPECT_EQ(offline.howMuchEarnTextInButton->text, "Get 1.50K");
-    EXPECT_EQ(offline.howGetWithVideoText->text, "Get 600");
-    EXPECT_EQ(offline.maxOfflineTimeText->text, "Max offline time\n01:00:00");
-    EXPECT_EQ(offline.maxOfflineGearText->text, "Offline earnings\n10%");
+    EXPECT_EQ(offline.timeText->text(), "You were away for\n<color=#3286D6>00:30:00</color>");
+    EXPECT_EQ(offline.howMuchEarnText->text(), "You earned\n<color=#3286D6>300</color>");
+    EXPECT_EQ(offline.howMuchEarnTextInButton->text(), "Get 1.50K");
+    EXPECT_EQ(offline.howGetWithVideoText->text(), "Get 600");
+    EXPECT_EQ(offline.maxOfflineTimeText->text(), "Max offline time\n01:00:00");
+    EXPECT_EQ(offline.maxOfflineGearText->text(), "Offline earnings\n10%");
 }
 
 TEST_F(OfflineEarningsTest, TheRewardIsCappedByTheOfflineLimitAndByTheHighestUnlockedLevel) {
@@ -77,7 +77,7 @@ TEST_F(OfflineEarningsTest, TheRewardIsCappedByTheOfflineLimitAndByTheHighestUnl
         Offline().CloseOfflineWindow();
         EXPECT_FLOAT_EQ(Offline().OfferForAbsence(c.seconds), c.reward);
     }
-    EXPECT_EQ(Offline().timeText->text, "You were away for\n<color=#3286D6>00:30:00</color>")
+    EXPECT_EQ(Offline().timeText->text(), "You were away for\n<color=#3286D6>00:30:00</color>")
         << "the whole absence is shown";
 }
 

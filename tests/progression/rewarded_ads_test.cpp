@@ -153,7 +153,7 @@ TEST_F(RewardedAdsTest, TheThirdTapMovesTheTutorialFromItsFirstStep) {
 
 TEST_F(RewardedAdsTest, TheTapUpgradePanelShowsItsPriceAndTheMoneyVariantOnANewGame) {
     Ads().RefreshInfoAmmo();
-    EXPECT_EQ(Ads().costUpgrade->text, "Upgrade\n        16.17K");
+    EXPECT_EQ(Ads().costUpgrade->text(), "Upgrade\n        16.17K");
     EXPECT_TRUE(Active(Ads().ammoUpgradePanel_money.get()));
     EXPECT_FALSE(Active(Ads().ammoUpgradePanel_ads.get()));
 }

@@ -36,7 +36,7 @@ void AdsController::ShowBoostTimeLeft() {
     if (seconds == shownBoostSeconds_) return;
     shownBoostSeconds_ = seconds;
     SetShown(speedBoostTimeText->gameObject()->parent(), seconds >= 0);
-    if (seconds >= 0) speedBoostTimeText->text = Kestrix::Interface::xFormats::ToTime(seconds);
+    if (seconds >= 0) speedBoostTimeText->SetText(Kestrix::Interface::xFormats::ToTime(seconds));
 }
 
 void AdsController::AddBoostTime() { curTimeX2Speed += kBoostSeconds; }
@@ -49,11 +49,11 @@ void AdsController::OpenSpeedBoost_window() {
     SetShown(speedBoost_Button, curTimeX2Speed < maxTimeX2Speed - kBoostSeconds);
     const std::int32_t step = TutorialSteps::CurStepTutor();
     if (step != TutorialSteps::kFreeBoostStep) {
-        if (SpeedWindowTitle) SpeedWindowTitle->text = LocalizationController::Translate("watch");
+        if (SpeedWindowTitle) SpeedWindowTitle->SetText(LocalizationController::Translate("watch"));
         SetShown(SpeedWindowAdIcon, true);
         freeSpeedBoost = false;
     } else if (TutorialSteps::HandShowing()) {
-        if (SpeedWindowTitle) SpeedWindowTitle->text = LocalizationController::Translate("free");
+        if (SpeedWindowTitle) SpeedWindowTitle->SetText(LocalizationController::Translate("free"));
         SetShown(SpeedWindowAdIcon, false);
         freeSpeedBoost = true;
         TutorialSteps::SetStep(step + 1);

@@ -17,8 +17,8 @@ constexpr std::int32_t kMoneyPurchasesBeforeAd = 2;
 
 void AdsController::RefreshInfoAmmo() {
     if (costUpgrade) {
-        costUpgrade->text = LocalizationController::Translate("upgrade_ammo") + "\n        " +
-                            core::FormattingNum(_AmmoUpgrade.Price());
+        costUpgrade->SetText(LocalizationController::Translate("upgrade_ammo") + "\n        " +
+                            core::FormattingNum(_AmmoUpgrade.Price()));
     }
     const bool withMoney = _AmmoUpgrade.LvlUpgrade() < kMoneyPurchasesBeforeAd;
     progression::SetShown(ammoUpgradePanel_money, withMoney);

@@ -64,9 +64,9 @@ void AdsController::ShowTimeTrevelWindow(const std::string& secondsText, bool wi
     SetShown(_timeTravelAd, withAd);
     SetShown(_timeTravelNoAd, !withAd);
     SetShown(timeTrevel_close_bt, closable);
-    if (timeTrevel_sec_text) timeTrevel_sec_text->text = secondsText;
+    if (timeTrevel_sec_text) timeTrevel_sec_text->SetText(secondsText);
     if (!withAd && _timeTravelNoAdText) {
-        _timeTravelNoAdText->text = WholeSeconds(tempSecTimeTrevel) + " " + LocalizationController::Translate("sec");
+        _timeTravelNoAdText->SetText(WholeSeconds(tempSecTimeTrevel) + " " + LocalizationController::Translate("sec"));
     }
     SetShown(timeTrevel_window, true);
     SetShown(blackScreen, true);
@@ -97,13 +97,13 @@ void AdsController::UpdateTravelAnimation(float deltaTime) {
     animState = false;
     SetShown(timeTrevel_window_get, true);
     if (timeTrevel_window_get_text) {
-        timeTrevel_window_get_text->text =
+        timeTrevel_window_get_text->SetText(
             ReplaceFirst(LocalizationController::Translate("you_time_traveled"), "{0}",
-                         "<color=#3286D6>" + WholeSeconds(tempSecTimeTrevel) + " SEC</color>");
+                         "<color=#3286D6>" + WholeSeconds(tempSecTimeTrevel) + " SEC</color>"));
     }
     if (timeTrevel_window_howMuch_get_text) {
-        timeTrevel_window_howMuch_get_text->text =
-            core::FormattingNum(tempSecTimeTrevel * static_cast<double>(GameController::curMoneyInSecond));
+        timeTrevel_window_howMuch_get_text->SetText(
+            core::FormattingNum(tempSecTimeTrevel * static_cast<double>(GameController::curMoneyInSecond)));
     }
 }
 

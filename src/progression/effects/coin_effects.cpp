@@ -58,7 +58,7 @@ void CoinEffects::CreateCoin() {
         auto& transform = coin->transform();
         transform.SetLocalPosition({1, 1, 1});
         if (auto* rect = transform.rect()) {
-            rect->anchoredPosition = {Range(-kBurstHalfWidth, kBurstHalfWidth), Range(-kBurstHalfWidth, kBurstHalfWidth)};
+            rect->SetAnchoredPosition({Range(-kBurstHalfWidth, kBurstHalfWidth), Range(-kBurstHalfWidth, kBurstHalfWidth)});
         }
     }
 }
@@ -78,7 +78,7 @@ void CoinEffects::CreateGalleryCoin(engine::Vec3 point, std::int32_t count) {
         CoinController* coin = Spawn(UiController::pathToPrefabCoin);
         if (!coin) return;
         const engine::Vec3 at = Spread(point, count);
-        if (auto* rect = coin->transform().rect()) rect->anchoredPosition = {at.x, at.y};
+        if (auto* rect = coin->transform().rect()) rect->SetAnchoredPosition({at.x, at.y});
     }
 }
 

@@ -66,19 +66,19 @@ float OfflineEarnings::OfferForAbsence(float seconds) {
 }
 
 void OfflineEarnings::FillLabels(float seconds) {
-    if (timeText) timeText->text = Translate("you_were_away_for") + "\n<color=#3286D6>" + core::FormatTime(seconds) + "</color>";
+    if (timeText) timeText->SetText(Translate("you_were_away_for") + "\n<color=#3286D6>" + core::FormatTime(seconds) + "</color>");
     if (howMuchEarnText) {
-        howMuchEarnText->text = Translate("you_earned") + "\n<color=#3286D6>" + core::FormattingNum(reward) + "</color>";
+        howMuchEarnText->SetText(Translate("you_earned") + "\n<color=#3286D6>" + core::FormattingNum(reward) + "</color>");
     }
     const std::string withGems = Translate("get") + " " + core::FormattingNum(reward * kGemMultiplier);
-    if (howMuchEarnTextInButton) howMuchEarnTextInButton->text = withGems;
-    if (howMuchEarnTextInButtonX5) howMuchEarnTextInButtonX5->text = withGems;
-    if (howGetWithVideoText) howGetWithVideoText->text = Translate("get") + " " + core::FormattingNum(reward * kAdMultiplier);
+    if (howMuchEarnTextInButton) howMuchEarnTextInButton->SetText(withGems);
+    if (howMuchEarnTextInButtonX5) howMuchEarnTextInButtonX5->SetText(withGems);
+    if (howGetWithVideoText) howGetWithVideoText->SetText(Translate("get") + " " + core::FormattingNum(reward * kAdMultiplier));
     if (maxOfflineTimeText) {
-        maxOfflineTimeText->text = Translate("max_offline_time") + "\n" + core::FormatTime(UiController::maxTimeOffline);
+        maxOfflineTimeText->SetText(Translate("max_offline_time") + "\n" + core::FormatTime(UiController::maxTimeOffline));
     }
     if (maxOfflineGearText) {
-        maxOfflineGearText->text = Translate("max_afk_ammo") + "\n" + std::to_string(UiController::curGear) + "%";
+        maxOfflineGearText->SetText(Translate("max_afk_ammo") + "\n" + std::to_string(UiController::curGear) + "%");
     }
 }
 
