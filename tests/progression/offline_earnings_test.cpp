@@ -93,6 +93,19 @@ TEST_F(OfflineEarningsTest, TheRewardUsesTheIncomeAtReturnAndAWindowAlreadyOpenK
     EXPECT_FLOAT_EQ(Offline().reward, 600) << "two leaves while the window is open keep the first reward";
 }
 
+TEST_F(OfflineEarningsTest, TimeTheGameWentOnRunningIsNotAway) {
+    world.engine().SendFocus(false);
+    world.Advance(30);  // a window in the background: the income tick goes on paying
+    world.clock().SetNow(world.clock().Now().AddSeconds(600));
+    world.engine().SendFocus(true);
+    EXPECT_FLOAT_EQ(Offline().reward, 100) << "only the ten minutes the game did not run";
+    Offline().CloseOfflineWindow();
+    world.engine().SendFocus(false);
+    world.Advance(60);
+    world.engine().SendFocus(true);
+    EXPECT_FALSE(WindowShown()) << "a minute in the background while running is not an absence";
+}
+
 TEST_F(OfflineEarningsTest, AClockSetBackOrAnUnreadableLeaveTimePaysNothingAndIsLogged) {
     struct Case {
         const char* stored;

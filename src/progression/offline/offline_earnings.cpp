@@ -39,6 +39,20 @@ std::int32_t HighestUnlockedLevel() {
 
 void OfflineEarnings::Awake() { Instance = this; }
 
+void OfflineEarnings::OnApplicationPause(bool paused) {
+    if (paused) NoteLeave();
+}
+
+void OfflineEarnings::OnApplicationFocus(bool focused) {
+    if (!focused) NoteLeave();
+}
+
+void OfflineEarnings::NoteLeave() { leftAtRealTime_ = engine::Engine::Current().time().unscaledTime; }
+
+double OfflineEarnings::RunningSinceLeave() const {
+    return leftAtRealTime_ ? engine::Engine::Current().time().unscaledTime - *leftAtRealTime_ : 0;
+}
+
 float OfflineEarnings::CheckOfflineEarnedMoney() {
     const std::string text = PrefsStore::GetString("timeWhenClose", "");
     if (text.size() < 3) return 0;
@@ -52,7 +66,7 @@ float OfflineEarnings::CheckOfflineEarnedMoney() {
         engine::Log::Warning("The saved leave time " + text + " lies in the future; no offline earnings");
         return reward;
     }
-    return OfferForAbsence(static_cast<float>(seconds));
+    return OfferForAbsence(static_cast<float>(static_cast<double>(seconds) - RunningSinceLeave()));
 }
 
 float OfflineEarnings::OfferForAbsence(float seconds) {

@@ -3,9 +3,10 @@
 // offers the money the studio earned meanwhile (the income at return, the
 // time away up to maxTimeOffline, curGear percent strength, capped by the
 // highest unlocked level). It is taken plainly, doubled with an ad, or
-// multiplied for gems.
+// multiplied for gems. Time in which the game went on running is not away.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/component.hpp"
 
@@ -55,8 +56,17 @@ public:
     void CloseOfflineWindow();
 
     void Awake() override;
+    // Leaving notes the frame clock: time the game went on running while
+    // away (a desktop window in the background) was paid by the income tick.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
+    void NoteLeave();
+    // Seconds of real time the game has run since the last leave (0 without one).
+    double RunningSinceLeave() const;
     void FillLabels(float seconds);
     void Pay(std::int32_t multiplier);
+
+    std::optional<double> leftAtRealTime_;
 };
