@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "platform/log.hpp"
-#include "core/game/game_controller.hpp"
+#include "game/game_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
 #include "test_scenes.hpp"
 

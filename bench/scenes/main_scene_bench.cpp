@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "harness/test_world.hpp"
 #include "scenes/game_scenes.hpp"

@@ -1,6 +1,6 @@
 #include "gallery/art_rotator.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 
 void ArtRotator::FixedUpdate() {
     if (!UiController::animationCompletedPlayed) return;

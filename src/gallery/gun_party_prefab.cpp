@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"

@@ -4,8 +4,8 @@
 
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"

@@ -1,7 +1,7 @@
 #include "scenes/main_scene.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"

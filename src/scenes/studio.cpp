@@ -1,7 +1,7 @@
 #include "scenes/studio.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/pinch_zoom.hpp"

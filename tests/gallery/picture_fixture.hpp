@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/lim_rotate.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"

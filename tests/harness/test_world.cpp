@@ -1,7 +1,7 @@
 #include "harness/test_world.hpp"
 
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace testing_support {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"

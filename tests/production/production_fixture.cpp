@@ -1,7 +1,7 @@
 #include "production/production_fixture.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/pool/pool_object.hpp"
 #include "platform/scene3d/particle_system.hpp"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"

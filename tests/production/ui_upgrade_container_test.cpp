@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"

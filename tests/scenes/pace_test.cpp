@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "harness/test_world.hpp"
 #include "production/level_assembly_hooks.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"

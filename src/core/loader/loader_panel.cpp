@@ -1,6 +1,6 @@
 #include "core/loader/loader_panel.hpp"
 
-#include "core/game/game_settings.hpp"
+#include "core/settings/game_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "progression/ads/ads_controller.hpp"

@@ -1,6 +1,6 @@
 #include "progression/ads/ads_controller.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "text/localization/localization_controller.hpp"
 

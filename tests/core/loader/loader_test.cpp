@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "harness/test_world.hpp"
 #include "platform/ui/image.hpp"

@@ -18,13 +18,13 @@ namespace testing_support {
 class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() {
-        adkit::AdKit::Install(kitShared);
+        desktop_ads::AdKit::Install(kitShared);
         Brindle::Ads::Ads::Reset();
         analytics::FacebookSdk::Reset();
     }
     ~AdsFixture() override {
         Brindle::Ads::Ads::Reset();
-        adkit::AdKit::Install(nullptr);
+        desktop_ads::AdKit::Install(nullptr);
         analytics::FacebookSdk::Reset();
     }
 

@@ -6,9 +6,9 @@
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 #include "kit/ads/ads_startup.hpp"
-#include "platform/adkit/ad_kit.hpp"
-#include "platform/adkit/ad_panel.hpp"
-#include "platform/adkit/desktop_ad_kit.hpp"
+#include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/desktop_ads/ad_panel.hpp"
+#include "platform/desktop_ads/desktop_ad_kit.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/ui/ui_install.hpp"
 
@@ -23,12 +23,12 @@ protected:
     DesktopAdsFlowTest() {
         engine::InstallUi(world.engine());
         Ads::Reset();
-        adkit::AdKit::Install(nullptr);
+        desktop_ads::AdKit::Install(nullptr);
         analytics::FacebookSdk::Reset();
     }
     ~DesktopAdsFlowTest() override {
         Ads::Reset();
-        adkit::AdKit::Install(nullptr);
+        desktop_ads::AdKit::Install(nullptr);
         analytics::FacebookSdk::Reset();
     }
 
@@ -37,18 +37,18 @@ protected:
 
 TEST_F(DesktopAdsFlowTest, ARewardedVideoWatchedToTheEndRunsTheCompletionCallback) {
     Brindle::Ads::AdsStartup startup([](const std::string& key) { return key == "ui_ad_reward_in" ? "{0}…" : key; });
-    ASSERT_NE(dynamic_cast<adkit::DesktopAdKit*>(&adkit::AdKit::Current()), nullptr) << "the game's kit is installed";
+    ASSERT_NE(dynamic_cast<desktop_ads::DesktopAdKit*>(&desktop_ads::AdKit::Current()), nullptr) << "the game's kit is installed";
     startup.LaunchSDKs();
     EXPECT_FALSE(Ads::Loaded(Ads::AdType::RewardedVideo)) << "still loading";
-    world.Advance(adkit::AdLoad::kLoadSeconds + 0.1);
+    world.Advance(desktop_ads::AdLoad::kLoadSeconds + 0.1);
     ASSERT_TRUE(Ads::Loaded(Ads::AdType::RewardedVideo));
 
     int completed = 0, closed = 0;
     Ads::Show(Ads::AdType::RewardedVideo, [&] { ++completed; }, [&] { ++closed; });
-    auto& kit = dynamic_cast<adkit::DesktopAdKit&>(adkit::AdKit::Current());
+    auto& kit = dynamic_cast<desktop_ads::DesktopAdKit&>(desktop_ads::AdKit::Current());
     ASSERT_NE(kit.panel(), nullptr);
     EXPECT_EQ(kit.panel()->countdownLabel()->text, "5…") << "the panel speaks the game's language";
-    world.Advance(adkit::AdPanel::kRewardSeconds + 0.1);
+    world.Advance(desktop_ads::AdPanel::kRewardSeconds + 0.1);
     world.Click(kit.panel()->closeButton()->gameObject());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(closed, 0);
@@ -58,7 +58,7 @@ TEST_F(DesktopAdsFlowTest, ABannerIsNeverShownBecauseTheGameTurnsBannersOff) {
     Brindle::Ads::AdsStartup startup;
     startup.LaunchSDKs();
     Ads::Show(Ads::AdType::Banner);
-    EXPECT_EQ(dynamic_cast<adkit::DesktopAdKit&>(adkit::AdKit::Current()).banner(), nullptr);
+    EXPECT_EQ(dynamic_cast<desktop_ads::DesktopAdKit&>(desktop_ads::AdKit::Current()).banner(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "offscreen_world.hpp"
 
 #include "platform/log.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 
 namespace render_testing {
 
