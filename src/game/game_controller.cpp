@@ -1,126 +1,38 @@
 #include "game/game_controller.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "core/formatting/general_number.hpp"
-#include "core/settings/game_settings.hpp"
+#include "core/economy/economy_values.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
-#include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/label.hpp"
 
-using engine::PrefsStore;
-
-double GameController::curMoney = 100.0;
-float GameController::curMoneyInSecond = 10;
-std::int32_t GameController::curGems = 0;
-engine::Event<> GameController::OnRefreshReceived;
 engine::Ref<GameController> GameController::Instance;
 std::vector<engine::Ref<engine::GameObject>> GameController::allGunsCreate;
-bool GameController::developerKeys = false;
 
-namespace {
-
-constexpr const char* kNewGameMoney = "1000";
-
-// A stored float that is not a finite number reads as its default.
-float FiniteFloat(const char* key, float fallback) {
-    const float value = PrefsStore::GetFloat(key, fallback);
-    if (std::isfinite(value)) return value;
-    engine::Log::Warning(std::string("The saved \"") + key + "\" was not a number; using " +
-                         core::FormatFloat(fallback));
-    return fallback;
-}
-
-double LoadMoney() {
-    std::string text = PrefsStore::GetString("curMoney", kNewGameMoney);
-    if (text == "1E+19") text = "0";
-    const auto money = core::ParseNumber(text);
-    if (money && std::isfinite(*money)) return *money;
-    engine::Log::Warning("The saved money \"" + text + "\" is not a number; starting from " + kNewGameMoney);
-    return std::stod(kNewGameMoney);
-}
-
-}  // namespace
-
-std::int32_t GameController::IdCurGunSelect() { return PrefsStore::GetInt("CurrentLevel", 0); }
-
-void GameController::SetIdCurGunSelect(std::int32_t level) { PrefsStore::SetInt("CurrentLevel", level); }
-
-void GameController::AddMoney(double money) {
-    curMoney += money;
-    SavePrefs();
-    if (OnRefreshReceived.HasSubscribers()) OnRefreshReceived.Invoke();
-}
-
-void GameController::SubtractMoney(double money) {
-    curMoney -= money;
-    SavePrefs();
-    OnRefreshReceived.Invoke();
-}
-
-void GameController::SubtractMoney(float money) { SubtractMoney(static_cast<double>(money)); }
-
-void GameController::AddGems(std::int32_t count) {
-    curGems += count;
-    ShowGems();
-    SavePrefs();
-}
-
-void GameController::SubstructGems(std::int32_t count) {
-    curGems -= count;
-    ShowGems();
-    SavePrefs();
+void GameController::ResetToUnloaded() {
+    core::Wallet::ResetToUnloaded();
+    allGunsCreate.clear();
 }
 
 void GameController::ShowGems() {
-    if (Instance && Instance->counterGems) Instance->counterGems->text = std::to_string(curGems);
-}
-
-void GameController::SavePrefs() {
-    PrefsStore::SetString("curMoney", core::FormatGeneralNumber(curMoney));
-    PrefsStore::SetFloat("curMoneyInSecond", curMoneyInSecond);
-    PrefsStore::SetFloat("maxTimeOffline", UiController::maxTimeOffline);
-    PrefsStore::SetInt("curGear", UiController::curGear);
-    PrefsStore::SetFloat("cellProduction", UiController::cellProduction);
-    PrefsStore::SetInt("curGems", curGems);
-    PrefsStore::Save();
-}
-
-void GameController::LoadPrefs() {
-    curMoney = LoadMoney();
-    if (GameSettings::isZodo) curMoney = 1.0e19;
-    curMoneyInSecond = FiniteFloat("curMoneyInSecond", 10);
-    UiController::curGear = PrefsStore::GetInt("curGear", 10);
-    UiController::maxTimeOffline = FiniteFloat("maxTimeOffline", 3600);
-    UiController::cellProduction = FiniteFloat("cellProduction", 100);
-    curGems = PrefsStore::GetInt("curGems", 20);
-    if (curGems < 0) {
-        engine::Log::Warning("The saved gems were negative (" + std::to_string(curGems) + "); starting from 0");
-        curGems = 0;
-    }
-}
-
-void GameController::ResetToUnloaded() {
-    curMoney = 100.0;
-    curMoneyInSecond = 10;
-    curGems = 0;
-    allGunsCreate.clear();
+    if (counterGems) counterGems->text = std::to_string(curGems);
 }
 
 void GameController::Awake() {
     Instance = this;
+    gemsSubscription_ = OnGemsChanged.Subscribe([self = engine::Ref<GameController>(this)] {
+        if (self && Instance.get() == self.get()) self->ShowGems();
+    });
     engine::Time::SetTargetFrameRate(60);
     LoadPrefs();
     StartTask(Earn());
 }
 
 engine::TimedTask GameController::Earn() {
-    const float multiplier = UiController::x2_speed + (UiController::curPrestigeLvl / 100.0f + 1.0f);
-    AddMoney(static_cast<double>(curMoneyInSecond * multiplier));
+    AddMoney(static_cast<double>(curMoneyInSecond * core::EconomyValues::IncomeMultiplier()));
     co_await engine::WaitForSeconds(1);
     StartTask(Earn());
 }
@@ -191,3 +103,7 @@ void GameController::OnApplicationFocus(bool focused) {
 }
 
 void GameController::OnApplicationQuit() { QuitHandling(); }
+
+void GameController::OnDestroy() {
+    if (gemsSubscription_) OnGemsChanged.Unsubscribe(*gemsSubscription_);
+}

@@ -11,6 +11,7 @@
 #include "core/settings/game_settings.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
+#include "gallery/picture_hooks.hpp"
 #include "platform/engine.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/particle_system.hpp"
@@ -27,27 +28,11 @@
 
 using engine::PrefsStore;
 
-float UiController::maxTimeOffline = 3600;
-std::int32_t UiController::curGear = 10;
-float UiController::cellProduction = 100;
-std::int32_t UiController::GlobalSecondX = 1;
-float UiController::curPrestigeLvl = 0;
-float UiController::x2_speed = 1;
-float UiController::PR_time = 0;
-bool UiController::animationCompletedPlayed = true;
 std::string UiController::pathToPrefabCoin = "Coin";
 engine::Ref<UiController> UiController::Instance;
-std::vector<std::vector<engine::Ref<UiPartyContainer>>> UiController::allUiPartyContainers;
 
 void UiController::ResetStatics() {
-    maxTimeOffline = 3600;
-    curGear = 10;
-    cellProduction = 100;
-    GlobalSecondX = 1;
-    curPrestigeLvl = 0;
-    x2_speed = 1;
-    PR_time = 0;
-    animationCompletedPlayed = true;
+    ResetEconomy();
     allUiPartyContainers.clear();
     for (auto* lists : PartLists()) lists->clear();
     curTypeGunPartyInPrefab = 0;
@@ -58,13 +43,16 @@ std::string UiController::FormattingNum(float num) { return core::FormattingNum(
 std::string UiController::FormattingNum(double num) { return core::FormattingNum(num); }
 std::string UiController::FormatTime(float time) { return core::FormatTime(time); }
 
-float UiController::IncomeMultiplier() { return x2_speed + (curPrestigeLvl / 100.0f + 1.0f); }
-
 void UiController::Awake() {
     Instance = this;
     for (auto* lists : PartLists()) lists->clear();
-    ProductionHooks::focusOnOpendParty = [self = engine::Ref<UiController>(this)](UiPartyContainer& target) {
+    const engine::Ref<UiController> self(this);
+    production::ProductionHooks::focusOnOpendParty = [self](UiPartyContainer& target) {
         if (self) self->FocusOnOpendParty(&target);
+    };
+    gallery::PictureHooks::currentLevelPercent = production::CurrentLevelPercent;
+    gallery::PictureHooks::taskHost = [self]() -> engine::Component* {
+        return self && self->gameObject()->activeInHierarchy() ? self.get() : nullptr;
     };
     RefreshProgresText();
     if (rotator) startRotator = rotator->transform().rotation();
@@ -117,11 +105,7 @@ engine::TimedTask UiController::MoneyText() {
     StartTask(MoneyText());
 }
 
-float UiController::CurrentLevelProgress() const {
-    const auto level = GameController::IdCurGunSelect();
-    if (level < 0 || level >= static_cast<std::int32_t>(allUiPartyContainers.size())) return 0;
-    return LevelProgressPercent(allUiPartyContainers[static_cast<std::size_t>(level)]);
-}
+float UiController::CurrentLevelProgress() const { return production::CurrentLevelPercent(); }
 
 engine::TimedTask UiController::ProgressText() {
     co_await engine::WaitForSeconds(1);
@@ -133,14 +117,14 @@ engine::TimedTask UiController::ProgressText() {
 }
 
 void UiController::OnCurrentPictureProgress(float percent) {
-    if (percent < kLevelFinishedPercent) return;
+    if (percent < production::kLevelFinishedPercent) return;
     const std::int32_t level = GameController::IdCurGunSelect();
     if (PrefsStore::GetInt("designed_" + std::to_string(level), 0) != 0 || _changeLevelLaunched) return;
     if (PrefsStore::GetInt("SecondPlay", 0) == 1 && PrefsStore::GetInt("GalleryTutorShowed", 0) == 0) {
         PrefsStore::SetInt("GalleryTutorShowed", 1);
-        LevelAssemblyHooks::ShowGalleryTutor();
+        production::LevelAssemblyHooks::ShowGalleryTutor();
     }
-    LevelAssemblyHooks::ChangeLevel(level);
+    production::LevelAssemblyHooks::ChangeLevel(level);
 }
 
 void UiController::UpdateProductionText(bool onlyUpdate) {

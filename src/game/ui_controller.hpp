@@ -1,7 +1,9 @@
 #pragma once
-// The central controller of the painting screen: the economy values saved
-// with the wallet, the head-up display's counters, saving the prestige values
-// and the leave time, and the turntable's return to rest.
+// The central controller of the painting screen: the head-up display's
+// counters, the level assembly with its tabs, saving the prestige values and
+// the leave time, and the turntable's return to rest. The economy values saved
+// with the wallet are those of core::EconomyValues, the producer slots of every
+// level those of production::LevelSlots.
 
 #include <array>
 #include <cstdint>
@@ -9,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/economy/economy_values.hpp"
 #include "core/saves/variables.hpp"
+#include "gallery/part_entry_ref.hpp"
 #include "platform/component.hpp"
 #include "platform/math.hpp"
 #include "platform/ui/sprite.hpp"
-#include "production/level_assembly.hpp"
+#include "production/level_slots.hpp"
 
 namespace engine {
 class GameObject;
@@ -30,27 +34,18 @@ class GunPartyPrefab;
 class UiPartyContainer;
 class UiUpgradeContainer;
 
-class UiController : public engine::Behaviour<UiController> {
+class UiController : public engine::Behaviour<UiController>,
+                     public core::EconomyValues,
+                     public production::LevelSlots {
 public:
-    // Economy values, loaded and saved with the wallet.
-    static float maxTimeOffline;
-    static std::int32_t curGear;
-    static float cellProduction;
-    static std::int32_t GlobalSecondX;
-    static float curPrestigeLvl;
-    static float x2_speed;
-    static float PR_time;
-    static bool animationCompletedPlayed;
     static std::string pathToPrefabCoin;
     static engine::Ref<UiController> Instance;
-    // The producer slots of every level (outer index: level; inner index: slot id).
-    static std::vector<std::vector<engine::Ref<UiPartyContainer>>> allUiPartyContainers;
     // The part entries of every level: all of them, then those of each group tab
     // (lines with categories, tones, colours).
-    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab;
-    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_butt;
-    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_bulk;
-    static std::vector<std::vector<PartEntryRef>> allGunPartyInPrefab_burrel;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_butt;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_bulk;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_burrel;
     // The tab last opened (1 lines, 2 tones, 3 colours, 4 upgrades) and the group tab to return to.
     static std::int32_t curTypeGunPartyInPrefab;
     static std::int32_t curTypeGunPartyInPrefab_before;
@@ -60,8 +55,6 @@ public:
     static std::string FormattingNum(float num);
     static std::string FormattingNum(double num);
     static std::string FormatTime(float time);
-    // The income multiplier: x2_speed + prestige bonus + 1, in single precision.
-    static float IncomeMultiplier();
 
     float tempPrestige = 0;
     std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
@@ -168,7 +161,7 @@ public:
 
 private:
     // The four per-level part lists.
-    static std::array<std::vector<std::vector<PartEntryRef>>*, 4> PartLists();
+    static std::array<std::vector<std::vector<gallery::PartEntryRef>>*, 4> PartLists();
     void SubscribeUpgradeMark();
     engine::TimedTask MoneyText();
     engine::TimedTask ProgressText();

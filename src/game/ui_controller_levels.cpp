@@ -28,12 +28,11 @@
 
 using engine::PrefsStore;
 using production::SetShown;
-namespace assembly = level_assembly;
 
-std::vector<std::vector<PartEntryRef>> UiController::allGunPartyInPrefab;
-std::vector<std::vector<PartEntryRef>> UiController::allGunPartyInPrefab_butt;
-std::vector<std::vector<PartEntryRef>> UiController::allGunPartyInPrefab_bulk;
-std::vector<std::vector<PartEntryRef>> UiController::allGunPartyInPrefab_burrel;
+std::vector<std::vector<gallery::PartEntryRef>> UiController::allGunPartyInPrefab;
+std::vector<std::vector<gallery::PartEntryRef>> UiController::allGunPartyInPrefab_butt;
+std::vector<std::vector<gallery::PartEntryRef>> UiController::allGunPartyInPrefab_bulk;
+std::vector<std::vector<gallery::PartEntryRef>> UiController::allGunPartyInPrefab_burrel;
 std::int32_t UiController::curTypeGunPartyInPrefab = 0;
 std::int32_t UiController::curTypeGunPartyInPrefab_before = 0;
 
@@ -46,14 +45,25 @@ constexpr float kRoomArtScale = 0.518f;
 // Developer key P leaves this many points on every slot of the level.
 constexpr float kTestingPointsLeft = 10;
 
-std::vector<PartEntryRef>* LevelList(std::vector<std::vector<PartEntryRef>>& lists, std::int32_t level) {
+// The group tab of a part kind (lines and categories 1, tones 2, colours 3).
+std::int32_t PartyOfKind(gallery::PartKind kind) {
+    switch (kind) {
+        case gallery::PartKind::tones: return production::kTonesTab;
+        case gallery::PartKind::colors: return production::kColorsTab;
+        case gallery::PartKind::lines:
+        case gallery::PartKind::category: return production::kLinesTab;
+    }
+    return production::kLinesTab;
+}
+
+std::vector<gallery::PartEntryRef>* LevelList(std::vector<std::vector<gallery::PartEntryRef>>& lists, std::int32_t level) {
     if (level < 0 || static_cast<std::size_t>(level) >= lists.size()) return nullptr;
     return &lists[static_cast<std::size_t>(level)];
 }
 
-void ShowRows(std::vector<std::vector<PartEntryRef>>& lists, std::int32_t level) {
+void ShowRows(std::vector<std::vector<gallery::PartEntryRef>>& lists, std::int32_t level) {
     if (auto* entries = LevelList(lists, level)) {
-        for (const PartEntryRef& entry : *entries) {
+        for (const gallery::PartEntryRef& entry : *entries) {
             if (entry) SetShown(entry->selfUiPartyContainer.get(), true);
         }
     }
@@ -69,7 +79,7 @@ void Highlight(const std::vector<engine::Ref<Graphic>>& graphics, std::int32_t a
 
 }  // namespace
 
-std::array<std::vector<std::vector<PartEntryRef>>*, 4> UiController::PartLists() {
+std::array<std::vector<std::vector<gallery::PartEntryRef>>*, 4> UiController::PartLists() {
     return {&allGunPartyInPrefab, &allGunPartyInPrefab_butt, &allGunPartyInPrefab_bulk, &allGunPartyInPrefab_burrel};
 }
 
@@ -114,7 +124,7 @@ void UiController::AssembleLevel(GunPartyPrefab& picture, std::int32_t level) {
 
 UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k) {
     const auto l = static_cast<std::size_t>(level);
-    const PartEntryRef entryRef{&picture, static_cast<std::size_t>(k)};
+    const gallery::PartEntryRef entryRef{&picture, static_cast<std::size_t>(k)};
     GunPartyInPrefab& entry = *entryRef.get();
     if (!partyContainerTemplate || !partyContainerTemplate->GetComponent<UiPartyContainer>()) return nullptr;
     engine::GameObject* row = engine::Engine::Current().Instantiate(partyContainerTemplate.get(), middlePanel.get());
@@ -122,10 +132,10 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
     if (!slot) return nullptr;
 
     allGunPartyInPrefab[l].push_back(entryRef);
-    slot->id_party = assembly::PartyOfKind(entry.curTypeParty);
+    slot->id_party = PartyOfKind(entry.curTypeParty);
     switch (slot->id_party) {
-        case assembly::kTonesTab: allGunPartyInPrefab_bulk[l].push_back(entryRef); break;
-        case assembly::kColorsTab: allGunPartyInPrefab_burrel[l].push_back(entryRef); break;
+        case production::kTonesTab: allGunPartyInPrefab_bulk[l].push_back(entryRef); break;
+        case production::kColorsTab: allGunPartyInPrefab_burrel[l].push_back(entryRef); break;
         default: allGunPartyInPrefab_butt[l].push_back(entryRef); break;
     }
     row->transform().SetLocalScale(engine::Vec3(1));
@@ -143,8 +153,8 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
                                      : entry.nameParty;
     }
 
-    entry.countSteps = assembly::CountSteps(entry.countSteps, k);
-    entry.countMoneyInSeconds = assembly::IncomeOfSlot(k);
+    entry.countSteps = production::CountSteps(entry.countSteps, k);
+    entry.countMoneyInSeconds = production::IncomeOfSlot(k);
     slot->maxProgres = entry.stepProgres * static_cast<float>(entry.countSteps);
     slot->stepProgres = entry.stepProgres;
     if (!(slot->maxProgres > 0)) {
@@ -160,7 +170,7 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
         slot->curGunMat->SetFloat(kDissolveAmount, 1);
     }
     slot->curPrice = UiPartyContainer::OpeningPrice(k, level);
-    if (slot->cost_label) slot->cost_label->text = "+" + core::FormatFloat(assembly::IncomeOfSlot(k));
+    if (slot->cost_label) slot->cost_label->text = "+" + core::FormatFloat(production::IncomeOfSlot(k));
     slot->id = k;
     slot->id_gun = level;
 
@@ -177,7 +187,7 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
     slot->allAnimClips = picture.allAnimClips;
 
     // Copies start without the template's wiring, so each row is wired to its own slot.
-    assembly::WireHoldToRepeat(slot->upgrade_bt.get(), *slot);
+    production::WireHoldToRepeat(slot->upgrade_bt.get(), *slot);
     CreateSlotUpgrade(*slot);
     return slot;
 }
@@ -192,7 +202,7 @@ void UiController::CreateSlotUpgrade(UiPartyContainer& slot) {
     if (button->infoText && slot.name_label) button->infoText->text = slot.name_label->text;
     // Read now, so the upgrades tab knows a used-up button before it is first shown.
     button->LoadPrefs();
-    assembly::WireUpgradeButton(*button);
+    production::WireUpgradeButton(*button);
     slot._UpgradeWithMoney = button;
     allUiUpgradeContainer.emplace_back(button);
 }
@@ -209,7 +219,7 @@ void UiController::PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t le
 }
 
 engine::TimedTask UiController::InvokeChoisePartyLater() {
-    co_await engine::WaitForSeconds(assembly::kChoisePartyDelaySeconds);
+    co_await engine::WaitForSeconds(production::kChoisePartyDelaySeconds);
     InvokeChoiseParty();
 }
 
@@ -225,17 +235,17 @@ void UiController::InvokeChoiseParty() { ChoiseParty(LastCategory()); }
 
 void UiController::FullscreenMode() {
     animationCompletedPlayed = true;
-    if (curTypeGunPartyInPrefab == assembly::kUpgradesTab) {
+    if (curTypeGunPartyInPrefab == production::kUpgradesTab) {
         curTypeGunPartyInPrefab = curTypeGunPartyInPrefab_before;
         animationCompletedPlayed = false;
     } else {
-        curTypeGunPartyInPrefab = assembly::kUpgradesTab;
+        curTypeGunPartyInPrefab = production::kUpgradesTab;
     }
 }
 
 void UiController::OpenAllContainersForParty(std::int32_t id) {
     for (const auto& level : allGunPartyInPrefab) {
-        for (const PartEntryRef& entry : level) {
+        for (const gallery::PartEntryRef& entry : level) {
             if (entry) SetShown(entry->selfUiPartyContainer.get(), false);
         }
     }
@@ -246,17 +256,17 @@ void UiController::OpenAllContainersForParty(std::int32_t id) {
 
     const std::int32_t level = GameController::IdCurGunSelect();
     switch (id) {
-        case assembly::kLinesTab: ShowRows(allGunPartyInPrefab_butt, level); break;
-        case assembly::kTonesTab: ShowRows(allGunPartyInPrefab_bulk, level); break;
-        case assembly::kColorsTab: ShowRows(allGunPartyInPrefab_burrel, level); break;
-        case assembly::kUpgradesTab:
+        case production::kLinesTab: ShowRows(allGunPartyInPrefab_butt, level); break;
+        case production::kTonesTab: ShowRows(allGunPartyInPrefab_bulk, level); break;
+        case production::kColorsTab: ShowRows(allGunPartyInPrefab_burrel, level); break;
+        case production::kUpgradesTab:
             for (std::size_t k = 0; k < allUiUpgradeContainer.size(); ++k) {
                 UiUpgradeContainer* button = allUiUpgradeContainer[k].get();
                 if (!button) continue;
                 bool shown = k <= 2;
                 UiPartyContainer* slot = button->self_party_container.get();
                 if (slot) shown = slot->CheckeOpened();
-                if (button->isUse || (slot && slot->curProgres < assembly::kUpgradesShownFromProgress)) shown = false;
+                if (button->isUse || (slot && slot->curProgres < production::kUpgradesShownFromProgress)) shown = false;
                 SetShown(button, shown);
                 animationCompletedPlayed = true;
             }
@@ -264,7 +274,7 @@ void UiController::OpenAllContainersForParty(std::int32_t id) {
         default: break;
     }
 
-    const std::int32_t tab = assembly::TabIndex(id);
+    const std::int32_t tab = production::TabIndex(id);
     Highlight(allLinkToName_DownPanel, tab, acitveChoisePartyText, nonAcitveChoisePartyText);
     Highlight(allLinkToIcon_DownPanel, tab, acitveChoisePartyIco, nonAcitveChoisePartyIco);
     for (std::size_t i = 0; i < allImageChoiseBg_DownPanel.size(); ++i) {
@@ -282,7 +292,7 @@ void UiController::RefreshDownPanel() {
             allLinkToIcon_DownPanel[i]->sprite = groupIcons[i]->front();
     }
     for (std::size_t i = 0; i < std::size(groupIcons) && i < allLinkToName_DownPanel.size(); ++i) {
-        if (auto* name = allLinkToName_DownPanel[i].get()) name->text = assembly::UpperCase(name->text);
+        if (auto* name = allLinkToName_DownPanel[i].get()) name->text = production::UpperCase(name->text);
     }
     for (const auto& icon : allLinkToIcon_DownPanel) {
         if (!icon) continue;
@@ -329,7 +339,7 @@ void UiController::SetParty(std::int32_t id) {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(contentPanelUpgrade.get());
     if (!scrollRectMiddlePanel || !found->gameObject()) return;
     const float depth = RowDepth(*found->gameObject());
-    if (depth > assembly::kScrollThreshold) ScrollContentTo(depth, assembly::kSetPartyScrollSeconds, false);
+    if (depth > production::kScrollThreshold) ScrollContentTo(depth, production::kSetPartyScrollSeconds, false);
 }
 
 void UiController::FocusOnOpendParty(UiPartyContainer* target) {
@@ -339,12 +349,12 @@ void UiController::FocusOnOpendParty(UiPartyContainer* target) {
     if (!contentPanelUpgrade) return;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(contentPanelUpgrade.get());
     if (!scrollRectMiddlePanel || !target->gameObject()) return;
-    ScrollContentTo(RowDepth(*target->gameObject()), assembly::kFocusScrollSeconds, true);
+    ScrollContentTo(RowDepth(*target->gameObject()), production::kFocusScrollSeconds, true);
 }
 
 // ---- Levels ----
 
-std::int32_t UiController::GetLastArt() { return assembly::FirstUnfinishedLevel(allUiPartyContainers); }
+std::int32_t UiController::GetLastArt() { return production::FirstUnfinishedLevel(allUiPartyContainers); }
 
 void UiController::FillCurrentLevelForTesting() {
     const auto level = static_cast<std::size_t>(GameController::IdCurGunSelect());

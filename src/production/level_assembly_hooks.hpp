@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace production {
+
 struct LevelAssemblyHooks {
     static std::function<void()> changeLevel;
     static std::function<void()> showGalleryTutor;
@@ -17,3 +19,5 @@ struct LevelAssemblyHooks {
     // Unsets every hook and forgets what was logged.
     static void Reset();
 };
+
+}  // namespace production

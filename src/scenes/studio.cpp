@@ -50,7 +50,7 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     turntable->transform().SetEulerAngles({-90, 0, 0});
     turntable->AddComponent<LimRotate>();
     turntable->AddComponent<ArtRotator>();
-    turntable->AddComponent<PinchZoom>();
+    turntable->AddComponent<gallery::PinchZoom>();
     engine::GameObject* pivot = scene.CreateObject("PivotForGun", turntable);
     pivot->transform().SetLocalEulerAngles({90, 0, 0});
     pivot->transform().SetLocalPosition({0, 0.5f, 0});

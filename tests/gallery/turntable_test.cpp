@@ -122,7 +122,7 @@ TEST_F(TurntableTest, TheIdleSpinTurnsOnlyWhileThePictureMaySpin) {
 }
 
 TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
-    auto* zoom = screen.turntable->gameObject()->AddComponent<PinchZoom>();
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
     auto& input = screen.world.input();
     input.TouchBegin(0, {200, 600});
     input.TouchBegin(1, {300, 600});

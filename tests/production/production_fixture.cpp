@@ -34,8 +34,8 @@ engine::GameObject* AddPlainChild(engine::GameObject* parent, const std::string&
 ProductionTest::ProductionTest() {
     GameController::ResetToUnloaded();
     UiController::ResetStatics();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
+    production::ProductionHooks::Reset();
+    production::RewardedAdGate::Reset();
     PoolManager::Reset();
     auto mediation = std::make_unique<FakeRewardedAds>();
     ads = mediation.get();
@@ -46,8 +46,8 @@ ProductionTest::~ProductionTest() {
     GameController::OnRefreshReceived.Clear();
     Brindle::Ads::Ads::Reset();
     PoolManager::Reset();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
+    production::ProductionHooks::Reset();
+    production::RewardedAdGate::Reset();
     UiController::ResetStatics();
 }
 

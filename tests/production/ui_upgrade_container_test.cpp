@@ -139,7 +139,7 @@ TEST_F(UpgradeButtonTest, TheAdButtonIsOfferedAfterTwoPurchasesWhileAnAdIsReady)
     const std::int32_t gear = UiController::curGear;
     button->UpgradeWithAds();
     EXPECT_EQ(ads->shows, 1);
-    EXPECT_EQ(RewardedAdGate::curAdsType, RewardedAdGate::typeAdsReward::Upgrade_Party);
+    EXPECT_EQ(production::RewardedAdGate::curAdsType, production::RewardedAdGate::typeAdsReward::Upgrade_Party);
     EXPECT_EQ(button->lvlUpgrade, 0) << "the count starts again";
     EXPECT_EQ(UiController::curGear, gear + 1);
     EXPECT_FALSE(button->bt_for_ads->activeSelf());
@@ -155,7 +155,7 @@ TEST_F(UpgradeButtonTest, ASlotBonusTakenWithAnAdIsFreeAndRestartsThePriceSeries
 
     const double money = GameController::curMoney;
     button->UpgradeWithAds();
-    EXPECT_EQ(RewardedAdGate::curAdsType, RewardedAdGate::typeAdsReward::Upgrade_Anny);
+    EXPECT_EQ(production::RewardedAdGate::curAdsType, production::RewardedAdGate::typeAdsReward::Upgrade_Anny);
     EXPECT_EQ(ads->shows, 1);
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
     EXPECT_NEAR(slot->kofUpgrade, 1.05f + 0.25f + 0.05f, 1e-5f);

@@ -24,8 +24,8 @@ protected:
     PaceTest() {
         GameController::ResetToUnloaded();
         UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
+        production::ProductionHooks::Reset();
+        production::LevelAssemblyHooks::Reset();
         PoolManager::Reset();
         world.frameTime = 0.2f;
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
@@ -34,7 +34,7 @@ protected:
     ~PaceTest() override {
         GameController::OnRefreshReceived.Clear();
         PoolManager::Reset();
-        ProductionHooks::Reset();
+        production::ProductionHooks::Reset();
         UiController::ResetStatics();
     }
 
@@ -66,7 +66,7 @@ TEST_F(PaceTest, TheFirstPictureTakesTwentyToFortyMinutes) {
     world.Advance(0.5);
     const auto& slots = UiController::allUiPartyContainers.at(0);
     constexpr double kGiveUpSeconds = 3 * 3600;
-    while (LevelProgressPercent(slots) < kLevelFinishedPercent && world.engine().time().time < kGiveUpSeconds) {
+    while (production::LevelProgressPercent(slots) < production::kLevelFinishedPercent && world.engine().time().time < kGiveUpSeconds) {
         if (UiPartyContainer* slot = CheapestOpenSlot(slots)) BuyWhenAffordable(*slot);
         world.RunFrames(1);
     }

@@ -25,8 +25,8 @@ struct PaintingScreenTest : ::testing::Test {
     void SetUp() override {
         GameController::ResetToUnloaded();
         UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
+        production::ProductionHooks::Reset();
+        production::LevelAssemblyHooks::Reset();
         PoolManager::Reset();
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
@@ -36,7 +36,7 @@ struct PaintingScreenTest : ::testing::Test {
     void TearDown() override {
         GameController::OnRefreshReceived.Clear();
         PoolManager::Reset();
-        ProductionHooks::Reset();
+        production::ProductionHooks::Reset();
         UiController::ResetStatics();
     }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
@@ -74,14 +74,14 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     EXPECT_EQ(ui->nameGun->text, "Mona Lisa");
 
     world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
-        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == level_assembly::kTonesTab);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == production::kTonesTab);
     }
 
     world.Click(ui->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     for (std::size_t k = 0; k < ui->allUiUpgradeContainer.size(); ++k) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }

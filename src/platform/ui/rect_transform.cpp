@@ -7,12 +7,12 @@
 namespace engine {
 
 RectTransform::~RectTransform() {
-    if (gameObject() && gameObject()->transform().rect() == this) gameObject()->transform().AttachRect(nullptr);
+    if (gameObject() && gameObject()->transform().rect() == this) gameObject()->transform().AttachRect(nullptr, nullptr);
 }
 
 void RectTransform::Attached() {
     // The copy of a UI object keeps its old local x/y as the anchored position.
-    gameObject()->transform().AttachRect(this);
+    gameObject()->transform().AttachRect(this, this);
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -5,6 +5,7 @@
 
 #include "platform/component.hpp"
 #include "platform/math.hpp"
+#include "platform/transform.hpp"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
 };
 
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform : public Behaviour<RectTransform>, public PlanarPosition {
 public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
@@ -32,8 +33,8 @@ public:
     Vec2 size() const { return rect().size; }
     RectTransform* parentRect() const;
     // Position of the pivot in the parent's local space.
-    Vec2 LocalPositionXY() const;
-    void SetLocalPositionXY(Vec2 position);
+    Vec2 LocalPositionXY() const override;
+    void SetLocalPositionXY(Vec2 position) override;
     // Sets the size along one axis by changing sizeDelta (as the anchors allow).
     void SetSize(Vec2 size);
     // Stretches to fill the parent with the given insets.

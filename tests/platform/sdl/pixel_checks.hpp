@@ -8,7 +8,7 @@
 
 #include "platform/math.hpp"
 #include "platform/sdl/rgba_image.hpp"
-#include "visual_scene.hpp"
+#include "harness/visual_scene.hpp"
 
 namespace render_testing {
 

@@ -5,7 +5,7 @@
 
 #include "offscreen_world.hpp"
 #include "pixel_checks.hpp"
-#include "visual_scene.hpp"
+#include "harness/visual_scene.hpp"
 
 namespace {
 

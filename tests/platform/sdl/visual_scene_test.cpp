@@ -8,7 +8,7 @@
 #include "offscreen_world.hpp"
 #include "pixel_checks.hpp"
 #include "platform/sdl/png_file.hpp"
-#include "visual_scene.hpp"
+#include "harness/visual_scene.hpp"
 
 namespace {
 
