@@ -5,25 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game_controller.hpp"
-#include "game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace {
 
 void BM_MainSceneFrame(benchmark::State& state) {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    PoolManager::Reset();
     testing_support::TestWorld world;
+    const testing_support::GameStateReset reset;
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
     world.Advance(3.0);  // past start-up, the pool set-up and the first refreshes
     for (auto _ : state) world.Step(1.0f / 60);
     state.counters["levels"] = static_cast<double>(GameController::allGunsCreate.size());
-    PoolManager::Reset();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,6 +4,7 @@
 
 #include "game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
+#include "gallery/gallery_state.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
 #include "platform/ui/canvas.hpp"

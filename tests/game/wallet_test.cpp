@@ -5,8 +5,11 @@
 
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 using engine::PrefsStore;
 using testing_support::TestWorld;
@@ -15,12 +18,6 @@ namespace {
 
 class WalletTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-    }
-    void TearDown() override { GameController::OnRefreshReceived.Clear(); }
-
     // The controllers' object, as the main scene has it.
     GameController* StartControllers() {
         engine::GameObject* controllers = world.engine().CreateObject("Controllers");
@@ -32,6 +29,7 @@ protected:
     }
 
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(WalletTest, NewGameStartsWithTheDefaultsAndIsPaidTwiceTheIncomeAtCreation) {
@@ -116,6 +114,23 @@ TEST_F(WalletTest, MoneyChangesRaiseTheRefreshEventAndGemChangesDoNot) {
     EXPECT_EQ(refreshes, 3);
     EXPECT_LT(GameController::curMoney, 0);
     EXPECT_EQ(PrefsStore::GetInt("curGems"), -5) << "every change saves the economy block";
+}
+
+TEST_F(WalletTest, TheGemCounterShowsTheGemsFromTheStartAndAfterEveryChange) {
+    engine::GameObject* counter = world.engine().CreateObject("Gems");
+    counter->AddComponent<engine::RectTransform>();
+    auto* label = counter->AddComponent<engine::Label>();
+    engine::GameObject* controllers = world.engine().CreateObject("Controllers");
+    controllers->SetActive(false);
+    controllers->AddComponent<GameController>()->counterGems = label;
+    controllers->AddComponent<UiController>();
+    controllers->SetActive(true);
+    world.RunFrames(1);
+    EXPECT_EQ(label->text, "20");
+    GameController::AddGems(5);
+    EXPECT_EQ(label->text, "25");
+    GameController::SubstructGems(30);
+    EXPECT_EQ(label->text, "-5");
 }
 
 TEST_F(WalletTest, LeavingSavesTheWalletAndTheLeaveTime) {

@@ -9,9 +9,9 @@
 
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -43,11 +43,6 @@ float MaxOf(std::int32_t k) { return 2.0f * static_cast<float>(4 * (k + 1) + 100
 class AssemblyTest : public ::testing::Test {
 protected:
     AssemblyTest() {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        production::ProductionHooks::Reset();
-        production::LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         auto& engine = world.engine();
         controllers = engine.CreateObject("Controllers");
         controllers->SetActive(false);
@@ -60,14 +55,6 @@ protected:
         scenes::BuildPaintingPanel(canvas, *ui);
         scenes::BuildTabBar(canvas, *ui);
     }
-    ~AssemblyTest() override {
-        GameController::OnRefreshReceived.Clear();
-        production::ProductionHooks::Reset();
-        production::LevelAssemblyHooks::Reset();
-        UiController::ResetStatics();
-        GameController::ResetToUnloaded();
-    }
-
     void AddLevel(const PictureData& picture) { game->allGuns.emplace_back(factory.Build(picture)); }
     static PictureData Art(const std::vector<PartKind>& kinds) { return gallery_testing::ArtPicture("Art", kinds); }
 
@@ -90,6 +77,7 @@ protected:
     UiUpgradeContainer* UpgradeOf(std::size_t level, std::size_t k) { return Slot(level, k)->_UpgradeWithMoney.get(); }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     gallery::PictureFactory factory{world.engine()};
     engine::GameObject* controllers = nullptr;
     engine::GameObject* canvas = nullptr;
@@ -392,12 +380,11 @@ struct LastArtCase {
 
 class LastArtTest : public ::testing::TestWithParam<LastArtCase> {
 protected:
-    ~LastArtTest() override { UiController::ResetStatics(); }
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_P(LastArtTest, GetLastArtIsTheFirstLevelBelow9999Percent) {
-    UiController::ResetStatics();
     for (const auto& levelProgress : GetParam().progress) {
         auto& slots = UiController::allUiPartyContainers.emplace_back();
         for (float progress : levelProgress) {

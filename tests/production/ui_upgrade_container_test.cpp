@@ -101,9 +101,9 @@ TEST_F(UpgradeButtonTest, GlobalUpgradesUpToTheirCaps) {
     for (const Case& c : cases) {
         const std::string name = UiUpgradeContainer::TypeName(c.type) + " " + std::to_string(c.start);
         UiController::ResetStatics();
-        UiController::maxTimeOffline = c.type == Type::offlineTime ? c.start : 3600;
-        UiController::cellProduction = c.type == Type::tapOnCell ? c.start : 100;
-        UiController::curGear = c.type == Type::offlineCells ? static_cast<std::int32_t>(c.start) : 10;
+        if (c.type == Type::offlineTime) UiController::maxTimeOffline = c.start;
+        if (c.type == Type::tapOnCell) UiController::cellProduction = c.start;
+        if (c.type == Type::offlineCells) UiController::curGear = static_cast<std::int32_t>(c.start);
         GameController::curMoney = 1e15;
         UiUpgradeContainer* button = StartedButton(c.type);
         button->Upgrade();

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 #include "kit/ads/ads_startup.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
 #include "platform/desktop_ads/ad_panel.hpp"
 #include "platform/desktop_ads/desktop_ad_kit.hpp"
-#include "platform/analytics/facebook_sdk.hpp"
 #include "platform/ui/ui_install.hpp"
 
 using Brindle::Ads::Ads;
@@ -20,19 +20,10 @@ namespace {
 // adapter, our kit and its panel.
 class DesktopAdsFlowTest : public ::testing::Test {
 protected:
-    DesktopAdsFlowTest() {
-        engine::InstallUi(world.engine());
-        Ads::Reset();
-        desktop_ads::AdKit::Install(nullptr);
-        analytics::FacebookSdk::Reset();
-    }
-    ~DesktopAdsFlowTest() override {
-        Ads::Reset();
-        desktop_ads::AdKit::Install(nullptr);
-        analytics::FacebookSdk::Reset();
-    }
+    DesktopAdsFlowTest() { engine::InstallUi(world.engine()); }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(DesktopAdsFlowTest, ARewardedVideoWatchedToTheEndRunsTheCompletionCallback) {
