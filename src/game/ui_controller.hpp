@@ -95,7 +95,7 @@ public:
     // the upgrades tab after the global buttons.
     engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
     // The gallery room's anchor for the copy of each level's finished picture;
-    // empty until the gallery room exists (levels without an anchor get no copy).
+    // a level without an anchor gets no copy.
     std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
     // The tab bar: icons, names and backgrounds of the four tabs, the icon of each group tab.
     std::vector<engine::Ref<engine::Image>> allLinkToIcon_DownPanel;
