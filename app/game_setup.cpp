@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/log.hpp"
 #include "game/game_controller.hpp"
+#include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"

@@ -9,8 +9,8 @@
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene3d/mesh_renderer.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/tween/tweens.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/formatting/general_number.hpp"
+#include "gallery/gun_party_prefab.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
-#include "gallery/gun_party_prefab.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"

@@ -310,8 +310,8 @@ void Engine::ProgressSceneLoads() {
             scenes_.erase(it);
             MarkStructureChanged();
             // The most recently loaded game scene takes over; the persistent one never does.
-            for (auto it = scenes_.rbegin(); !activeScene_ && it != scenes_.rend(); ++it) {
-                if (it->get() != persistent_) activeScene_ = it->get();
+            for (auto later = scenes_.rbegin(); !activeScene_ && later != scenes_.rend(); ++later) {
+                if (later->get() != persistent_) activeScene_ = later->get();
             }
         }
         unload.operation->progress = 1;

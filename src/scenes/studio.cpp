@@ -1,10 +1,10 @@
 #include "scenes/studio.hpp"
 
-#include "game/game_controller.hpp"
-#include "game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/camera.hpp"
 #include "platform/scene3d/light.hpp"
 #include "platform/scene3d/text_mesh.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ui_controller.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/picture_factory.hpp"
+#include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation_system.hpp"

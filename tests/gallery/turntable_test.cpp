@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_controller.hpp"
-#include "game/ui_controller.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation.hpp"

@@ -1,8 +1,8 @@
 #include "production/production_fixture.hpp"
 
-#include "game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/pool/pool_object.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/pool/pool_manager.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"

@@ -7,9 +7,9 @@
 #include "kit/ads/ad_kit_settings.hpp"
 #include "kit/ads/ads.hpp"
 #include "kit/ads/issdk.hpp"
+#include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
 #include "platform/desktop_ads/desktop_ad_kit.hpp"
-#include "platform/analytics/facebook_sdk.hpp"
 #include "platform/log.hpp"
 
 namespace Brindle::Ads {

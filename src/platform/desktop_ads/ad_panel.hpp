@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/desktop_ads/kit_ui.hpp"
 #include "platform/component.hpp"
+#include "platform/desktop_ads/kit_ui.hpp"
 #include "platform/object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/desktop_ads/kit_ui.hpp"
 #include "platform/component.hpp"
+#include "platform/desktop_ads/kit_ui.hpp"
 #include "platform/object.hpp"
 #include "platform/ui/button.hpp"
 

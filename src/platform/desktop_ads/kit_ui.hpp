@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/desktop_ads/kit_options.hpp"
 #include "platform/component.hpp"
+#include "platform/desktop_ads/kit_options.hpp"
 #include "platform/object.hpp"
 
 namespace desktop_ads {
