@@ -18,7 +18,7 @@ void GameController::ResetToUnloaded() {
 }
 
 void GameController::ShowGems() {
-    if (counterGems) counterGems->text = std::to_string(curGems);
+    if (counterGems) counterGems->SetText(std::to_string(curGems));
 }
 
 void GameController::Awake() {

@@ -21,6 +21,7 @@ Vec3 Transform::localPosition() const {
 
 void Transform::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
+    DrawRevision::Bump();
     if (planar_) planar_->SetLocalPositionXY({position.x, position.y});
 }
 
@@ -76,6 +77,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    DrawRevision::Bump();
 }
 
 }  // namespace engine

@@ -126,11 +126,11 @@ TEST_F(WalletTest, TheGemCounterShowsTheGemsFromTheStartAndAfterEveryChange) {
     controllers->AddComponent<UiController>();
     controllers->SetActive(true);
     world.RunFrames(1);
-    EXPECT_EQ(label->text, "20");
+    EXPECT_EQ(label->text(), "20");
     GameController::AddGems(5);
-    EXPECT_EQ(label->text, "25");
+    EXPECT_EQ(label->text(), "25");
     GameController::SubstructGems(30);
-    EXPECT_EQ(label->text, "-5");
+    EXPECT_EQ(label->text(), "-5");
 }
 
 TEST_F(WalletTest, LeavingSavesTheWalletAndTheLeaveTime) {

@@ -38,7 +38,7 @@ TEST_F(DesktopAdsFlowTest, ARewardedVideoWatchedToTheEndRunsTheCompletionCallbac
     Ads::Show(Ads::AdType::RewardedVideo, [&] { ++completed; }, [&] { ++closed; });
     auto& kit = dynamic_cast<desktop_ads::DesktopAdKit&>(desktop_ads::AdKit::Current());
     ASSERT_NE(kit.panel(), nullptr);
-    EXPECT_EQ(kit.panel()->countdownLabel()->text, "5…") << "the panel speaks the game's language";
+    EXPECT_EQ(kit.panel()->countdownLabel()->text(), "5…") << "the panel speaks the game's language";
     world.Advance(desktop_ads::AdPanel::kRewardSeconds + 0.1);
     world.Click(kit.panel()->closeButton()->gameObject());
     EXPECT_EQ(completed, 1);
