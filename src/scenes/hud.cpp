@@ -1,7 +1,7 @@
 #include "scenes/hud.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "progression/effects/coin_controller.hpp"
 #include "progression/effects/coin_effects.hpp"
@@ -50,7 +50,7 @@ void BuildMoney(engine::GameObject* bar, UiController& ui) {
 
 void BuildGems(engine::GameObject* bar, GameController& game, UiController& ui) {
     // The gem counter pulses as flying gems land on its icon.
-    engine::Image* gems = Place(UiBuilder::CreatePanel(bar, CoinEffects::kGemCounterRoot, {1, 1}, {1, 1}, engine::Vec4(0),
+    engine::Image* gems = Place(UiBuilder::CreatePanel(bar, progression::CoinEffects::kGemCounterRoot, {1, 1}, {1, 1}, engine::Vec4(0),
                                                        engine::Color::FromBytes(227, 246, 252), 24),
                                 {1, 1}, {-14, -14}, {150, 48});
     Place(UiBuilder::CreateImage(gems->gameObject(), kGemCounterPivot, engine::Sprite::Icon("diamond"), Vec2(28),

@@ -1,11 +1,11 @@
 #include "scenes/main_scene.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -45,9 +45,9 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<AdsController>();
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
-    controllers->AddComponent<OfflineEarnings>();
-    controllers->AddComponent<StorePanel>();
-    controllers->AddComponent<TapBoost>();
+    controllers->AddComponent<progression::OfflineEarnings>();
+    controllers->AddComponent<progression::StorePanel>();
+    controllers->AddComponent<progression::TapBoost>();
     BuildStudio(scene, *game, *ui);
 }
 
@@ -55,17 +55,17 @@ void BuildControllers(engine::Scene& scene) {
 void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas) {
     auto& ui = Controller<UiController>(scene);
     auto& ads = Controller<AdsController>(scene);
-    auto& store = Controller<StorePanel>(scene);
+    auto& store = Controller<progression::StorePanel>(scene);
     BuildRewardControls(canvas, ads, store, ui);
-    BuildTapBoostTimer(ui, Controller<TapBoost>(scene));
+    BuildTapBoostTimer(ui, Controller<progression::TapBoost>(scene));
     ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
     BuildSpeedBoostWindow(canvas, ads);
     BuildTimeTravelWindows(canvas, ads);
-    BuildOfflineWindow(canvas, Controller<OfflineEarnings>(scene));
+    BuildOfflineWindow(canvas, Controller<progression::OfflineEarnings>(scene));
     BuildStoreScreen(canvas, store, ads);
     BuildNoticeWindows(canvas, ads);
     engine::UiBuilder::CreateRect(canvas, "panel_for_coins", engine::Vec2(0))->Stretch();
-    RewardHooks::galleryIsOpen = [] { return ChoiseArt::galleryIsOpen; };
+    progression::RewardHooks::galleryIsOpen = [] { return ChoiseArt::galleryIsOpen; };
 }
 
 void BuildScreen(engine::Scene& scene) {

@@ -43,7 +43,7 @@ engine::Label* LimitTile(engine::GameObject* body, const char* name, float x, co
 
 }  // namespace
 
-void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline) {
+void BuildOfflineWindow(engine::GameObject* canvas, progression::OfflineEarnings& offline) {
     window_kit::Card card = window_kit::MakeModalCard(canvas, "OfflineWindow", kCard, "moon-o", palette::kGold,
                                                       "ui_welcome_back", nullptr);
     offline.offlineWindow = card.window;
@@ -51,24 +51,24 @@ void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline) {
     offline.howMuchEarnText = Rich(card.body, "Earned", 34, -178, 100);
     offline.maxOfflineTimeText = LimitTile(card.body, "MaxTime", -102, "clock-o");
     offline.maxOfflineGearText = LimitTile(card.body, "Strength", 102, "bolt");
-    OnClick(window_kit::CloseButton(card.body), offline, [](OfflineEarnings& o) { o.CloseOfflineWindow(); });
+    OnClick(window_kit::CloseButton(card.body), offline, [](progression::OfflineEarnings& o) { o.CloseOfflineWindow(); });
 
     const window_kit::ActionButton ad =
         window_kit::MakeActionButton(card.body, "WithAd", {0, 184}, kWide, window_kit::kAdGreen, "video-camera");
     offline.howGetWithVideoText = ad.label;
-    OnClick(ad.button, offline, [](OfflineEarnings& o) { o.GetRewardWithAds(); });
+    OnClick(ad.button, offline, [](progression::OfflineEarnings& o) { o.GetRewardWithAds(); });
     const window_kit::ActionButton gems =
         window_kit::MakeActionButton(card.body, "WithGems", {0, 104}, kWide, window_kit::kGemBlue, "diamond");
     offline.howMuchEarnTextInButton = gems.label;
-    OnClick(gems.button, offline, [](OfflineEarnings& o) { o.GetRewardWithCrystals(); });
+    OnClick(gems.button, offline, [](progression::OfflineEarnings& o) { o.GetRewardWithCrystals(); });
     engine::Label* price = widgets::BoldLabelAt(gems.button->gameObject(), "Price", 16, Color::White(),
                                                 TextAnchor::MiddleCenter, {0, 0}, {18, 6}, {28, 20});
-    price->SetText(std::to_string(OfflineEarnings::kGemPrice));
+    price->SetText(std::to_string(progression::OfflineEarnings::kGemPrice));
 
     const window_kit::ActionButton plain =
         window_kit::MakeActionButton(card.body, "Claim", {0, 30}, {200, 56}, window_kit::kPlain, nullptr, "ui_claim");
     plain.label->SetColor(palette::kInk);
-    OnClick(plain.button, offline, [](OfflineEarnings& o) { o.GetOfllineReward(1); });
+    OnClick(plain.button, offline, [](progression::OfflineEarnings& o) { o.GetOfllineReward(1); });
 }
 
 }  // namespace scenes

@@ -5,10 +5,13 @@
 
 #include "platform/game_object.hpp"
 
+
+namespace progression {
 class OfflineEarnings;
+}  // namespace progression
 
 namespace scenes {
 
-void BuildOfflineWindow(engine::GameObject* canvas, OfflineEarnings& offline);
+void BuildOfflineWindow(engine::GameObject* canvas, progression::OfflineEarnings& offline);
 
 }  // namespace scenes

@@ -8,7 +8,7 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/store/store_panel.hpp"
 #include "progression/tap/tap_boost.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 #include "scenes/window_kit.hpp"
@@ -50,14 +50,14 @@ void BoostTimeLeft(engine::Button* speed, AdsController& ads) {
     pill->gameObject()->SetActive(false);
 }
 
-void BuildSideButtons(engine::GameObject* canvas, AdsController& ads, StorePanel& store) {
+void BuildSideButtons(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store) {
     engine::Button* speed = SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy");
     OnClick(speed, ads, [](AdsController& a) { a.OpenSpeedBoost_window(); });
     BoostTimeLeft(speed, ads);
     OnClick(SideButton(canvas, "TimeTravelButton", -252, window_kit::kTravelBlue, "hourglass-half", "time_travel"), ads,
             [](AdsController& a) { a.OpenTimeTrevel(AdsController::kAdTimeTravelSeconds); });
     OnClick(SideButton(canvas, "StoreButton", -348, palette::kAccent, "shopping-cart", "ui_store"), store,
-            [](StorePanel& s) { s.OpenStore(); });
+            [](progression::StorePanel& s) { s.OpenStore(); });
 }
 
 // One variant of the panel: a button filling it.
@@ -136,7 +136,7 @@ std::shared_ptr<const engine::AnimatorController> AddMoneyAnimator() {
 
 }  // namespace
 
-void BuildTapBoostTimer(UiController& ui, TapBoost& boost) {
+void BuildTapBoostTimer(UiController& ui, progression::TapBoost& boost) {
     if (!ui.addMoneyButton) return;
     engine::GameObject* button = ui.addMoneyButton->gameObject();
     engine::Image* timer = UiBuilder::CreatePanel(button, "BoostTimer", {0, 0}, {1, 1}, engine::Vec4(-6),
@@ -156,7 +156,7 @@ void BuildTapBoostTimer(UiController& ui, TapBoost& boost) {
     };
 }
 
-void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, StorePanel& store, UiController& ui) {
+void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store, UiController& ui) {
     BuildSideButtons(canvas, ads, store);
     BuildTapUpgradePanel(canvas, ads, ui);
 }

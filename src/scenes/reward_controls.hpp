@@ -7,15 +7,18 @@
 #include "platform/game_object.hpp"
 
 class AdsController;
+class UiController;
+
+namespace progression {
 class StorePanel;
 class TapBoost;
-class UiController;
+}  // namespace progression
 
 namespace scenes {
 
-void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, StorePanel& store, UiController& ui);
+void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store, UiController& ui);
 // The x100 tap boost's radial timer over the add-money button and the
 // button's animator ("Pulse" while boosted, "Brain" at rest).
-void BuildTapBoostTimer(UiController& ui, TapBoost& boost);
+void BuildTapBoostTimer(UiController& ui, progression::TapBoost& boost);
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 #include "scenes/reward_prefabs.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_builder.hpp"
@@ -27,11 +27,11 @@ void BuildToken(engine::GameObject& object, engine::Vec2 size, engine::Color dis
 }  // namespace
 
 void RegisterRewardPrefabs(engine::Engine& engine) {
-    engine.RegisterPrefab(UiController::pathToPrefabCoin, [](engine::GameObject& coin) {
+    engine.RegisterPrefab(progression::CoinEffects::kCoinPath, [](engine::GameObject& coin) {
         BuildToken(coin, engine::Vec2(44), palette::kGold, "usd", engine::Color::White());
         coin.AddComponent<CoinController>();
     });
-    engine.RegisterPrefab(CoinEffects::kCrystalPath, [](engine::GameObject& gem) {
+    engine.RegisterPrefab(progression::CoinEffects::kCrystalPath, [](engine::GameObject& gem) {
         BuildToken(gem, engine::Vec2(46), engine::Color::White(), "diamond", palette::kGem);
         gem.AddComponent<CoinController>()->pivot = kGemCounterPivot;
     });

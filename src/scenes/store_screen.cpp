@@ -114,13 +114,13 @@ void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
 
 }  // namespace
 
-void BuildStoreScreen(engine::GameObject* canvas, StorePanel& store, AdsController& ads) {
+void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store, AdsController& ads) {
     engine::Image* dim = UiBuilder::CreatePanel(canvas, "StorePanel", {0, 0}, {1, 1}, engine::Vec4(0), window_kit::kDim);
     store.storePanel = dim->gameObject();
     window_kit::Card card = window_kit::MakeCard(dim->gameObject(), "Card", kCard, "shopping-cart", palette::kAccent,
                                                  "ui_store", nullptr);
     card.window->transform().rect()->SetAnchoredPosition({0, -30});
-    OnClick(window_kit::CloseButton(card.body), store, [](StorePanel& s) { s.CloseStore(); });
+    OnClick(window_kit::CloseButton(card.body), store, [](progression::StorePanel& s) { s.CloseStore(); });
 
     const engine::ScrollList list = UiBuilder::CreateScrollList(card.body, "Items", {0, 0}, {1, 1},
                                                                 engine::Vec4(14, 14, 14, 110), 8);

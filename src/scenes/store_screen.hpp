@@ -5,10 +5,13 @@
 #include "platform/game_object.hpp"
 
 class AdsController;
+
+namespace progression {
 class StorePanel;
+}  // namespace progression
 
 namespace scenes {
 
-void BuildStoreScreen(engine::GameObject* canvas, StorePanel& store, AdsController& ads);
+void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store, AdsController& ads);
 
 }  // namespace scenes

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
@@ -171,7 +171,7 @@ TEST_F(BoostsTest, ATravelSetByAnotherRewardSkipsTheOffer) {
 
 TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {
     using Kind = GetBoostWithGems::typeBoost;
-    StorePanel& store = Store();
+    progression::StorePanel& store = Store();
     AdsController& ads = Ads();
     auto* item = world.engine().CreateObject("Item")->AddComponent<GetBoostWithGems>();
     item->costGems = 20;
@@ -196,7 +196,7 @@ TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {
     item->valueReward = 3;
     item->Buy();
     EXPECT_EQ(seams.spinsAdded, 3);
-    RewardHooks::addSpins = nullptr;
+    progression::RewardHooks::addSpins = nullptr;
     item->Buy();
     EXPECT_EQ(PrefsStore::GetInt("howSpin", 0), 4) << "without the wheel the turns are stored for it";
 
@@ -216,7 +216,7 @@ TEST_F(BoostsTest, TheTapBoostLastsItsSecondsAtAnyFrameRateAndRestoresTheValueEx
         SCOPED_TRACE(frameTime);
         world.frameTime = frameTime;
         UiController::cellProduction = 123.4f;
-        RewardHooks::LastFlyReward = 5;
+        progression::RewardHooks::LastFlyReward = 5;
         Ui().ProductionMult();
         EXPECT_FLOAT_EQ(UiController::cellProduction, 12340);
         EXPECT_TRUE(Active(Boost()._addMoneyTimer->gameObject()));
@@ -231,7 +231,7 @@ TEST_F(BoostsTest, TheTapBoostLastsItsSecondsAtAnyFrameRateAndRestoresTheValueEx
 }
 
 TEST_F(BoostsTest, TheBoostedTapValueNeverReachesTheStore) {
-    RewardHooks::LastFlyReward = 30;
+    progression::RewardHooks::LastFlyReward = 30;
     Ui().ProductionMult();
     world.Advance(1.5);  // the income tick saves the wallet meanwhile
     EXPECT_FLOAT_EQ(UiController::cellProduction, 10000);

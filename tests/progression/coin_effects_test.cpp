@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -68,7 +68,7 @@ TEST_F(CoinEffectsTest, ACoinBurstIsDecorationOnly) {
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
     EXPECT_TRUE(Flying().empty());
 
-    CoinEffects::panelForCoin.Reset();
+    progression::CoinEffects::panelForCoin.Reset();
     UiController::CreateCoin();
     UiController::CreateCrystal({0, 0, 0}, nullptr, 3);
     EXPECT_TRUE(Flying().empty()) << "without the coin layer nothing is spawned";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/date_text.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rich_label.hpp"
@@ -52,7 +52,7 @@ TEST_F(OfflineEarningsTest, MoreThanTenSecondsAwayOpenTheWindow) {
 TEST_F(OfflineEarningsTest, HalfAnHourOfANewGamePays300AndTheWindowSaysSo) {
     LeaveAndReturn(30 * 60);
     ASSERT_TRUE(WindowShown());
-    const OfflineEarnings& offline = Offline();
+    const progression::OfflineEarnings& offline = Offline();
     EXPECT_FLOAT_EQ(offline.reward, 300);
     EXPECT_EQ(offline.timeText->text(), "You were away for\n<color=#3286D6>00:30:00</color>");
     EXPECT_EQ(offline.howMuchEarnText->text(), "You earned\n<color=#3286D6>300</color>");

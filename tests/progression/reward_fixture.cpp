@@ -1,38 +1,17 @@
 #include "progression/reward_fixture.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "core/hooks/tutorial_steps.hpp"
-#include "core/pool/pool_manager.hpp"
-#include "production/level_assembly_hooks.hpp"
-#include "production/production_hooks.hpp"
 #include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
-#include "progression/effects/coin_effects.hpp"
 #include "progression/offline/offline_earnings.hpp"
 #include "progression/store/store_panel.hpp"
 #include "progression/tap/tap_boost.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace reward_testing {
-
-namespace {
-
-void ResetAll() {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    AdsController::ResetStatics();
-    ProductionHooks::Reset();
-    LevelAssemblyHooks::Reset();
-    PoolManager::Reset();
-    DeviceFeedback::Reset();
-    TutorialSteps::Reset();
-    RewardHooks::Reset();
-    CoinEffects::Reset();
-}
-
-}  // namespace
 
 bool ScriptedAds::Finish() {
     auto completed = std::move(pending_);
@@ -43,7 +22,6 @@ bool ScriptedAds::Finish() {
 }
 
 RewardScreenTest::RewardScreenTest() {
-    ResetAll();
     // Offline while loading, so the kit asks nothing; the scripted ads answer from then on.
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
     scenes::RegisterGameScenes(world.engine());
@@ -54,36 +32,32 @@ RewardScreenTest::RewardScreenTest() {
     video = mediation.get();
     Brindle::Ads::Ads::Init(std::move(mediation));
 
-    DeviceFeedback::setVolume = [this](bool silenced) { seams.volume.push_back(silenced); };
-    RewardHooks::countAdView = [this] { ++seams.adViews; };
-    RewardHooks::startSpin = [this] { ++seams.spinsStarted; };
-    RewardHooks::giveAwardByAngle = [this] { ++seams.awardsByAngle; };
-    RewardHooks::setSpinMultiplier = [this](float multiplier) { seams.spinMultiplier = multiplier; };
-    RewardHooks::getFlyReward = [this] { ++seams.flyRewards; };
-    RewardHooks::addSpins = [this](std::int32_t count) { seams.spinsAdded += count; };
+    core::DeviceFeedback::setVolume = [this](bool silenced) { seams.volume.push_back(silenced); };
+    progression::RewardHooks::countAdView = [this] { ++seams.adViews; };
+    progression::RewardHooks::startSpin = [this] { ++seams.spinsStarted; };
+    progression::RewardHooks::giveAwardByAngle = [this] { ++seams.awardsByAngle; };
+    progression::RewardHooks::setSpinMultiplier = [this](float multiplier) { seams.spinMultiplier = multiplier; };
+    progression::RewardHooks::getFlyReward = [this] { ++seams.flyRewards; };
+    progression::RewardHooks::addSpins = [this](std::int32_t count) { seams.spinsAdded += count; };
 }
 
-RewardScreenTest::~RewardScreenTest() {
-    GameController::OnRefreshReceived.Clear();
-    Brindle::Ads::Ads::Reset();
-    ResetAll();
-}
+RewardScreenTest::~RewardScreenTest() = default;
 
 void RewardScreenTest::UseTutorial(std::int32_t step, bool handShowing) {
     seams.tutorialStep = step;
     seams.handShowing = handShowing;
-    TutorialSteps::currentStep = [this] { return seams.tutorialStep; };
-    TutorialSteps::setStep = [this](std::int32_t value) { seams.tutorialStep = value; };
-    TutorialSteps::nextStepTutur = [this] { ++seams.nextStepCalls; };
-    TutorialSteps::handShowing = [this] { return seams.handShowing; };
-    TutorialSteps::handExists = [] { return true; };
-    TutorialSteps::hideHand = [this] { seams.handShowing = false; };
+    core::TutorialSteps::currentStep = [this] { return seams.tutorialStep; };
+    core::TutorialSteps::setStep = [this](std::int32_t value) { seams.tutorialStep = value; };
+    core::TutorialSteps::nextStepTutur = [this] { ++seams.nextStepCalls; };
+    core::TutorialSteps::handShowing = [this] { return seams.handShowing; };
+    core::TutorialSteps::handExists = [] { return true; };
+    core::TutorialSteps::hideHand = [this] { seams.handShowing = false; };
 }
 
 AdsController& RewardScreenTest::Ads() { return *AdsController::Instance; }
-OfflineEarnings& RewardScreenTest::Offline() { return *OfflineEarnings::Instance; }
-StorePanel& RewardScreenTest::Store() { return *StorePanel::Instance; }
-TapBoost& RewardScreenTest::Boost() { return *TapBoost::Instance; }
+progression::OfflineEarnings& RewardScreenTest::Offline() { return *progression::OfflineEarnings::Instance; }
+progression::StorePanel& RewardScreenTest::Store() { return *progression::StorePanel::Instance; }
+progression::TapBoost& RewardScreenTest::Boost() { return *progression::TapBoost::Instance; }
 UiController& RewardScreenTest::Ui() { return *UiController::Instance; }
 
 bool RewardScreenTest::Active(const engine::GameObject* object) { return object && object->activeInHierarchy(); }

@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 
 class AdsController;
+class UiController;
+
+namespace progression {
 class OfflineEarnings;
 class StorePanel;
 class TapBoost;
-class UiController;
+}  // namespace progression
 
 namespace reward_testing {
 
@@ -64,15 +68,16 @@ protected:
     ~RewardScreenTest() override;
 
     static AdsController& Ads();
-    static OfflineEarnings& Offline();
-    static StorePanel& Store();
-    static TapBoost& Boost();
+    static progression::OfflineEarnings& Offline();
+    static progression::StorePanel& Store();
+    static progression::TapBoost& Boost();
     static UiController& Ui();
     static bool Active(const engine::GameObject* object);
     // The tutorial, seen through its seam, at a step (with its hand showing or not).
     void UseTutorial(std::int32_t step, bool handShowing = false);
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     ScriptedAds* video = nullptr;
     SeamLog seams;
 };

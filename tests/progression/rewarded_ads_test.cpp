@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/scroll_rect.hpp"
+#include "production/rewarded_ad_gate.hpp"
 #include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/offline/offline_earnings.hpp"
@@ -38,7 +39,7 @@ protected:
         return {GameController::curMoney,         GameController::curGems,  UiController::cellProduction,
                 AdsController::curTimeX2Speed,    Ads().animState,          Ads()._AmmoUpgrade.LvlUpgrade(),
                 seams.spinsStarted,               seams.awardsByAngle,      seams.spinMultiplier,
-                seams.flyRewards,                 RewardHooks::LastFlyReward};
+                seams.flyRewards,                 progression::RewardHooks::LastFlyReward};
     }
 };
 
@@ -84,8 +85,8 @@ TEST_F(RewardedAdsTest, EveryPurposeGrantsExactlyItsRewardOnce) {
                      std::to_string(c.flyType));
         Offline().reward = 300;
         Ads()._AmmoUpgrade.SetLvlUpgrade(2);
-        RewardHooks::LastFlyReward = 10;
-        RewardHooks::LastFlyRewardType = c.flyType;
+        progression::RewardHooks::LastFlyReward = 10;
+        progression::RewardHooks::LastFlyRewardType = c.flyType;
         Ads().animState = false;
         const int views = seams.adViews;
         Outcome expected = Now();
@@ -135,6 +136,15 @@ TEST_F(RewardedAdsTest, ACallerCompletionGetsTheMusicBackAndGrantsNothingElse) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameController::curGems, gems);
     EXPECT_EQ(seams.adViews, 0);
+}
+
+TEST_F(RewardedAdsTest, TheUpgradeButtonsAdsGoTheCommonWay) {
+    production::RewardedAdGate::curAdsType = production::RewardedAdGate::typeAdsReward::Upgrade_Anny;
+    production::RewardedAdGate::ShowVideoReward();
+    EXPECT_EQ(AdsController::curAdsType, Purpose::Upgrade_Anny);
+    ASSERT_TRUE(video->Finish());
+    EXPECT_EQ(seams.adViews, 1);
+    EXPECT_EQ(seams.volume, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RewardedAdsTest, TheThirdTapMovesTheTutorialFromItsFirstStep) {

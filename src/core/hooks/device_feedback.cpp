@@ -1,5 +1,7 @@
 #include "core/hooks/device_feedback.hpp"
 
+namespace core {
+
 std::function<void(bool)> DeviceFeedback::setVolume;
 std::function<void()> DeviceFeedback::playSoundAmmo;
 std::function<void()> DeviceFeedback::playRewardSound;
@@ -27,3 +29,5 @@ void DeviceFeedback::Reset() {
     playRewardSound = nullptr;
     lightHaptic = nullptr;
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace core {
+
 struct DeviceFeedback {
     // true silences the music (an ad is about to play), false restores it.
     static std::function<void(bool)> setVolume;
@@ -19,3 +21,5 @@ struct DeviceFeedback {
     // Unsets every hook (a new engine run starts without the services).
     static void Reset();
 };
+
+}  // namespace core

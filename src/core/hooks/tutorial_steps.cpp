@@ -1,5 +1,7 @@
 #include "core/hooks/tutorial_steps.hpp"
 
+namespace core {
+
 std::function<std::int32_t()> TutorialSteps::currentStep;
 std::function<void(std::int32_t)> TutorialSteps::setStep;
 std::function<void()> TutorialSteps::nextStepTutur;
@@ -45,3 +47,5 @@ void TutorialSteps::Reset() {
     handShowing = nullptr;
     hideHand = nullptr;
 }
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace core {
+
 struct TutorialSteps {
     static constexpr std::int32_t kNoStep = -1;
     // The steps the reward screens move by number.
@@ -40,3 +42,5 @@ struct TutorialSteps {
     static void HideHand();
     static void Reset();
 };
+
+}  // namespace core

@@ -1,6 +1,7 @@
 #include "progression/ads/ads_controller.hpp"
 
-#include "core/game/game_controller.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/loader/loader_panel.hpp"
 #include "platform/engine.hpp"
 #include "progression/window_display.hpp"
 #include "text/localization/localization_controller.hpp"
@@ -16,6 +17,7 @@ void AdsController::ResetStatics() {
 
 void AdsController::Awake() {
     Instance = this;
+    LoaderPanel::adServicesLaunched = [] { return Instance && Instance->CanCloseLoader(); };
     // The kit's panels speak the player's language.
     _startup.emplace([](const std::string& key) { return LocalizationController::Translate(key); });
 }
@@ -23,7 +25,7 @@ void AdsController::Awake() {
 void AdsController::Start() {
     LaunchSDKs();
     if (!refreshSubscription_) {
-        refreshSubscription_ = GameController::OnRefreshReceived.Subscribe([self = engine::Ref<AdsController>(this)] {
+        refreshSubscription_ = core::Wallet::OnRefreshReceived.Subscribe([self = engine::Ref<AdsController>(this)] {
             if (self) self->RefreshInfoAmmo();
         });
     }
@@ -31,7 +33,7 @@ void AdsController::Start() {
 }
 
 void AdsController::OnDestroy() {
-    if (refreshSubscription_) GameController::OnRefreshReceived.Unsubscribe(*refreshSubscription_);
+    if (refreshSubscription_) core::Wallet::OnRefreshReceived.Unsubscribe(*refreshSubscription_);
     refreshSubscription_.reset();
 }
 

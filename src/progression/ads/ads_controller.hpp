@@ -59,7 +59,7 @@ public:
     engine::Ref<engine::GameObject> blackScreen;
     engine::Ref<engine::GameObject> buymoreWindow;
     // The tap-upgrade panel: its button, its label and its two variants.
-    TapUpgradeLink _AmmoUpgrade;
+    progression::TapUpgradeLink _AmmoUpgrade;
     engine::Ref<engine::Label> costUpgrade;
     engine::Ref<engine::GameObject> ammoUpgradePanel_money;
     engine::Ref<engine::GameObject> ammoUpgradePanel_ads;

@@ -1,8 +1,8 @@
 // Rewarded ads: the pending purpose, showing an ad, the common completion
 // that grants by purpose, and the two fall-back windows.
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/economy/economy_values.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "kit/ads/ads.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
@@ -10,8 +10,6 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/window_display.hpp"
 #include "progression/ads/reward_hooks.hpp"
-#include "progression/offline/offline_earnings.hpp"
-#include "progression/store/store_panel.hpp"
 
 using Brindle::Ads::Ads;
 using Purpose = AdsController::typeAdsReward;
@@ -28,23 +26,23 @@ bool AdsController::CanWatchVideo() { return Ads::Loaded(Ads::AdType::RewardedVi
 
 void AdsController::ShowVideoReward() {
     if (!CanWatchVideo()) return;
-    DeviceFeedback::SetVolume(true);
+    core::DeviceFeedback::SetVolume(true);
     Ads::Show(Ads::AdType::RewardedVideo, [] { RewardedVideoCallback(); });
 }
 
 void AdsController::ShowVideoReward(std::function<void()> callback) {
     if (!CanWatchVideo()) return;
-    DeviceFeedback::SetVolume(true);
+    core::DeviceFeedback::SetVolume(true);
     Ads::Show(Ads::AdType::RewardedVideo, [callback = std::move(callback)] {
-        DeviceFeedback::SetVolume(false);
+        core::DeviceFeedback::SetVolume(false);
         if (callback) callback();
     });
 }
 
 void AdsController::RewardedVideoCallback() {
     Grant(curAdsType);
-    DeviceFeedback::SetVolume(false);
-    RewardHooks::CountAdView();
+    core::DeviceFeedback::SetVolume(false);
+    progression::RewardHooks::CountAdView();
     if (analytics::FacebookSdk::IsInitialized()) {
         analytics::FacebookSdk::LogAppEvent("ViewedAds", {{"fb_description", "RewardedVideo"}});
     }
@@ -63,26 +61,26 @@ void AdsController::Grant(typeAdsReward purpose) {
             }
             break;
         case Purpose::Offline_Reward:
-            if (OfflineEarnings::Instance) OfflineEarnings::Instance->GetOfllineReward(2);
+            progression::RewardHooks::GetOfllineReward(2);
             break;
         case Purpose::Upgrade_Ammo:
-            UiController::cellProduction *= 2.0f;
+            core::EconomyValues::cellProduction *= 2.0f;
             if (self) self->_AmmoUpgrade.SetLvlUpgrade(0);
             break;
         case Purpose::Spin:
-            RewardHooks::StartSpin();
+            progression::RewardHooks::StartSpin();
             break;
         case Purpose::FiveDiamonds:
-            GameController::AddGems(kAdGems);
+            core::Wallet::AddGems(kAdGems);
             break;
         case Purpose::X2_Reward_LuckySpin:
-            RewardHooks::SetSpinMultiplier(2);
-            RewardHooks::GiveAwardByAngle();
+            progression::RewardHooks::SetSpinMultiplier(2);
+            progression::RewardHooks::GiveAwardByAngle();
             break;
         case Purpose::X4_Bonus:
-            RewardHooks::LastFlyReward *=
-                RewardHooks::LastFlyRewardType == RewardHooks::kTripledFlyRewardType ? 3 : 4;
-            RewardHooks::GetFlyReward();
+            progression::RewardHooks::LastFlyReward *=
+                progression::RewardHooks::LastFlyRewardType == progression::RewardHooks::kTripledFlyRewardType ? 3 : 4;
+            progression::RewardHooks::GetFlyReward();
             break;
         // The upgrade buttons apply their upgrade when the ad starts; the
         // daily reward has its own completion.
@@ -121,9 +119,7 @@ void AdsController::CloseNoNInternet_window() {
 }
 
 void AdsController::CloseBuymoreWindow() {
-    if (StorePanel::Instance) {
-        StorePanel::Instance->OpenStore();
-        StorePanel::Instance->ScrollTo(kBuymoreStorePosition);
-    }
+    progression::RewardHooks::OpenStore();
+    progression::RewardHooks::ScrollStore(kBuymoreStorePosition);
     SetShown(buymoreWindow, false);
 }

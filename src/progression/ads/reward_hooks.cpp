@@ -2,6 +2,8 @@
 
 #include "platform/prefs/prefs_store.hpp"
 
+namespace progression {
+
 std::function<void()> RewardHooks::startSpin;
 std::function<void(float)> RewardHooks::setSpinMultiplier;
 std::function<void()> RewardHooks::giveAwardByAngle;
@@ -9,6 +11,10 @@ std::function<void(std::int32_t)> RewardHooks::addSpins;
 std::function<void()> RewardHooks::getFlyReward;
 std::function<void()> RewardHooks::countAdView;
 std::function<bool()> RewardHooks::galleryIsOpen;
+std::function<void(std::int32_t)> RewardHooks::getOfllineReward;
+std::function<void()> RewardHooks::openStore;
+std::function<void()> RewardHooks::closeStore;
+std::function<void(float)> RewardHooks::scrollStore;
 std::int32_t RewardHooks::LastFlyReward = 0;
 std::int32_t RewardHooks::LastFlyRewardType = 0;
 
@@ -44,6 +50,22 @@ void RewardHooks::CountAdView() {
 
 bool RewardHooks::GalleryIsOpen() { return galleryIsOpen && galleryIsOpen(); }
 
+void RewardHooks::GetOfllineReward(std::int32_t multiplier) {
+    if (getOfllineReward) getOfllineReward(multiplier);
+}
+
+void RewardHooks::OpenStore() {
+    if (openStore) openStore();
+}
+
+void RewardHooks::CloseStore() {
+    if (closeStore) closeStore();
+}
+
+void RewardHooks::ScrollStore(float position) {
+    if (scrollStore) scrollStore(position);
+}
+
 void RewardHooks::Reset() {
     startSpin = nullptr;
     setSpinMultiplier = nullptr;
@@ -52,6 +74,12 @@ void RewardHooks::Reset() {
     getFlyReward = nullptr;
     countAdView = nullptr;
     galleryIsOpen = nullptr;
+    getOfllineReward = nullptr;
+    openStore = nullptr;
+    closeStore = nullptr;
+    scrollStore = nullptr;
     LastFlyReward = 0;
     LastFlyRewardType = 0;
 }
+
+}  // namespace progression

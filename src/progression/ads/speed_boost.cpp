@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/formatting/time_span.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/economy/economy_values.hpp"
 #include "core/hooks/tutorial_steps.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
@@ -23,9 +23,9 @@ void AdsController::UpdateSpeedBoost(float deltaTime) {
     if (curTimeX2Speed > 0) {
         curTimeX2Speed -= deltaTime;
         if (sliderSpeed) sliderSpeed->SetFillAmount(curTimeX2Speed / maxTimeX2Speed);
-        UiController::x2_speed = 1;
+        core::EconomyValues::x2_speed = 1;
     } else {
-        UiController::x2_speed = 0;
+        core::EconomyValues::x2_speed = 0;
     }
     ShowBoostTimeLeft();
 }
@@ -47,29 +47,29 @@ void AdsController::OpenSpeedBoost_window() {
     if (sliderSpeed) sliderSpeed->SetFillAmount(curTimeX2Speed / maxTimeX2Speed);
     // More is offered only while a whole fill still fits under the bar's top.
     SetShown(speedBoost_Button, curTimeX2Speed < maxTimeX2Speed - kBoostSeconds);
-    const std::int32_t step = TutorialSteps::CurStepTutor();
-    if (step != TutorialSteps::kFreeBoostStep) {
+    const std::int32_t step = core::TutorialSteps::CurStepTutor();
+    if (step != core::TutorialSteps::kFreeBoostStep) {
         if (SpeedWindowTitle) SpeedWindowTitle->SetText(LocalizationController::Translate("watch"));
         SetShown(SpeedWindowAdIcon, true);
         freeSpeedBoost = false;
-    } else if (TutorialSteps::HandShowing()) {
+    } else if (core::TutorialSteps::HandShowing()) {
         if (SpeedWindowTitle) SpeedWindowTitle->SetText(LocalizationController::Translate("free"));
         SetShown(SpeedWindowAdIcon, false);
         freeSpeedBoost = true;
-        TutorialSteps::SetStep(step + 1);
-        TutorialSteps::NextStepTutur();
+        core::TutorialSteps::SetStep(step + 1);
+        core::TutorialSteps::NextStepTutur();
     } else {
-        TutorialSteps::SetTutorialShowed(TutorialSteps::kFreeBoostStep);
-        TutorialSteps::SetStep(TutorialSteps::kStoreStep);
+        core::TutorialSteps::SetTutorialShowed(core::TutorialSteps::kFreeBoostStep);
+        core::TutorialSteps::SetStep(core::TutorialSteps::kStoreStep);
     }
 }
 
 void AdsController::CloseSpeedBoost_window() {
     SetShown(blackScreen, false);
-    if (TutorialSteps::CurStepTutor() == TutorialSteps::kGemBoostStep) {
-        TutorialSteps::SetStep(TutorialSteps::kStoreStep);
-        TutorialSteps::HideHand();
-        TutorialSteps::NextTutorWithDelay(TutorialSteps::kNextHintDelay);
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kGemBoostStep) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kStoreStep);
+        core::TutorialSteps::HideHand();
+        core::TutorialSteps::NextTutorWithDelay(core::TutorialSteps::kNextHintDelay);
     }
     SetShownByScale(speedBoost_window, false);
 }
@@ -92,15 +92,15 @@ void AdsController::GetSpeedBoost() {
 }
 
 void AdsController::GetSpeedBoostWithGems() {
-    if (TutorialSteps::CurStepTutor() == TutorialSteps::kGemBoostStep && TutorialSteps::HandExists()) {
-        TutorialSteps::SetStep(TutorialSteps::kGemBoostStep + 1);
-        TutorialSteps::HideHand();
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kGemBoostStep && core::TutorialSteps::HandExists()) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kGemBoostStep + 1);
+        core::TutorialSteps::HideHand();
     }
-    if (GameController::curGems < kBoostGemPrice) {
+    if (core::Wallet::curGems < kBoostGemPrice) {
         ShowBuymore();
         return;
     }
-    GameController::SubstructGems(kBoostGemPrice);
+    core::Wallet::SubstructGems(kBoostGemPrice);
     CloseSpeedBoost_window();
     AddBoostTime();
 }

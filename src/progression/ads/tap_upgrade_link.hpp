@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace progression {
+
 struct TapUpgradeLink {
     std::function<std::int32_t()> lvlUpgrade;
     std::function<void(std::int32_t)> setLvlUpgrade;
@@ -22,3 +24,5 @@ struct TapUpgradeLink {
         if (upgrade) upgrade();
     }
 };
+
+}  // namespace progression

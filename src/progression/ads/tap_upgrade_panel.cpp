@@ -2,7 +2,7 @@
 // then one with an ad.
 
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
+#include "core/economy/wallet.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/ads/ads_controller.hpp"
@@ -34,5 +34,5 @@ void AdsController::GetUpgradeAmmo() {
     }
     RefreshInfoAmmo();
     // The panel's button costs 1 besides the upgrade itself.
-    GameController::SubtractMoney(1.0f);
+    core::Wallet::SubtractMoney(1.0f);
 }

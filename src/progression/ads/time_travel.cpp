@@ -6,7 +6,7 @@
 
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/label.hpp"
@@ -14,7 +14,7 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/window_display.hpp"
 #include "progression/effects/coin_effects.hpp"
-#include "progression/store/store_panel.hpp"
+#include "progression/ads/reward_hooks.hpp"
 #include "text/localization/localization_controller.hpp"
 
 using progression::IsShown;
@@ -37,26 +37,26 @@ std::string ReplaceFirst(std::string text, const std::string& placeholder, const
 
 void AdsController::OpenTimeTrevel(float _sec) {
     tempSecTimeTrevel = std::floor(static_cast<double>(_sec));
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::LightHaptic();
     if (!CanWatchVideo()) {
         ShowNoInternet();
         return;
     }
     const bool withAd = tempSecTimeTrevel == kAdTimeTravelSeconds;
     ShowTimeTrevelWindow(SecondsLabel("<color=#fffff> ", core::FormatFloat(_sec)), withAd, withAd);
-    if (StorePanel::Instance) StorePanel::Instance->CloseStore();
+    progression::RewardHooks::CloseStore();
 }
 
 void AdsController::OpenTimeTrevelWithtDiamonds(double _sec, std::int32_t /*_diamonds*/) {
     tempSecTimeTrevel = std::floor(_sec);
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::LightHaptic();
     const bool withAd = tempSecTimeTrevel == kAdTimeTravelSeconds;
     ShowTimeTrevelWindow(SecondsLabel(" <color=#fffff> ", WholeSeconds(tempSecTimeTrevel)), withAd, withAd);
 }
 
 void AdsController::OpenTimeTrevelWithoutAds(float _sec) {
     tempSecTimeTrevel = std::floor(static_cast<double>(_sec));
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::LightHaptic();
     ShowTimeTrevelWindow(SecondsLabel("  <color=#fffff> ", WholeSeconds(tempSecTimeTrevel)), false, false);
 }
 
@@ -73,7 +73,7 @@ void AdsController::ShowTimeTrevelWindow(const std::string& secondsText, bool wi
 }
 
 void AdsController::GetTimeTrevel(float /*_sec*/) {
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::LightHaptic();
     if (tempSecTimeTrevel == kAdTimeTravelSeconds && IsShown(_timeTravelAd)) {
         curAdsType = typeAdsReward::Time_Trevel;
         ShowVideoReward();
@@ -103,21 +103,21 @@ void AdsController::UpdateTravelAnimation(float deltaTime) {
     }
     if (timeTrevel_window_howMuch_get_text) {
         timeTrevel_window_howMuch_get_text->SetText(
-            core::FormattingNum(tempSecTimeTrevel * static_cast<double>(GameController::curMoneyInSecond)));
+            core::FormattingNum(tempSecTimeTrevel * static_cast<double>(core::Wallet::curMoneyInSecond)));
     }
 }
 
 void AdsController::GetAward() {
     SetShown(timeTrevel_window_get, false);
     CloseTimeTrevel();
-    GameController::AddMoney(tempSecTimeTrevel * static_cast<double>(GameController::curMoneyInSecond));
-    DeviceFeedback::PlayRewardSound();
-    DeviceFeedback::LightHaptic();
-    CoinEffects::CreateCoin();
+    core::Wallet::AddMoney(tempSecTimeTrevel * static_cast<double>(core::Wallet::curMoneyInSecond));
+    core::DeviceFeedback::PlayRewardSound();
+    core::DeviceFeedback::LightHaptic();
+    progression::CoinEffects::CreateCoin();
 }
 
 void AdsController::CloseTimeTrevel() {
     SetShown(timeTrevel_window, false);
     SetShown(blackScreen, false);
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::LightHaptic();
 }

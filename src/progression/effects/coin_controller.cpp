@@ -20,7 +20,7 @@ void CoinController::Start() {
         if (onMoveEnd) onMoveEnd();
         return;
     }
-    engine::tween::Scale(self, CoinEffects::Range(0.7f, 1.3f), CoinEffects::Range(0.4f, 1.3f))
+    engine::tween::Scale(self, progression::CoinEffects::Range(0.7f, 1.3f), progression::CoinEffects::Range(0.4f, 1.3f))
         .OnComplete([ref = engine::Ref<CoinController>(this)] {
             if (ref) ref->Fly();
         });
@@ -33,7 +33,7 @@ void CoinController::Fly() {
             if (object) engine::Engine::Current().Destroy(object.get());
         });
     const engine::Vec3 target = ico_coin_pivot ? ico_coin_pivot->transform().position() : transform().position();
-    const float duration = crystal() ? kGemFlightSeconds : CoinEffects::Range(0.7f, 2.5f);
+    const float duration = crystal() ? kGemFlightSeconds : progression::CoinEffects::Range(0.7f, 2.5f);
     if (crystal()) engine::tween::Scale(transform(), 1.2f, kGemFlightSeconds);
     engine::tween::Move(transform(), target, duration).OnComplete([ref = engine::Ref<CoinController>(this)] {
         if (ref) ref->Arrive();
@@ -41,7 +41,7 @@ void CoinController::Fly() {
 }
 
 void CoinController::Arrive() {
-    if (crystal()) CoinEffects::ShowGemsEffect(HardCount);
+    if (crystal()) progression::CoinEffects::ShowGemsEffect(HardCount);
     if (engine::GameObject* pool = PoolManager::objectsParent()) gameObject()->SetParent(pool, false);
     gameObject()->SetActive(false);
 }

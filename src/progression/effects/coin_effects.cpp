@@ -2,13 +2,15 @@
 
 #include <random>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/economy/economy_values.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/effects/coin_controller.hpp"
+
+namespace progression {
 
 engine::Ref<engine::RectTransform> CoinEffects::panelForCoin;
 
@@ -53,7 +55,7 @@ std::int32_t CoinEffects::RangeInt(std::int32_t minInclusive, std::int32_t maxIn
 void CoinEffects::CreateCoin() {
     const std::int32_t count = RangeInt(10, 24);
     for (std::int32_t i = 0; i < count; ++i) {
-        CoinController* coin = Spawn(UiController::pathToPrefabCoin);
+        CoinController* coin = Spawn(CoinEffects::kCoinPath);
         if (!coin) return;
         auto& transform = coin->transform();
         transform.SetLocalPosition({1, 1, 1});
@@ -75,7 +77,7 @@ void CoinEffects::CreateCrystal(engine::Vec3 point, std::function<void()> callba
 
 void CoinEffects::CreateGalleryCoin(engine::Vec3 point, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
-        CoinController* coin = Spawn(UiController::pathToPrefabCoin);
+        CoinController* coin = Spawn(CoinEffects::kCoinPath);
         if (!coin) return;
         const engine::Vec3 at = Spread(point, count);
         if (auto* rect = coin->transform().rect()) rect->SetAnchoredPosition({at.x, at.y});
@@ -89,7 +91,7 @@ void CoinEffects::ShowGemsEffect(std::int32_t count) {
             if (object) engine::tween::Scale(object->transform(), 1.0f, 0.4f);
         });
     }
-    GameController::AddGems(count);
+    core::Wallet::AddGems(count);
 }
 
 void CoinEffects::Reset() {
@@ -97,3 +99,5 @@ void CoinEffects::Reset() {
     CoinController::ico_coin_pivot.Reset();
     Generator().seed(20261224u);
 }
+
+}  // namespace progression

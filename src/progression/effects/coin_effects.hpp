@@ -13,8 +13,11 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
+namespace progression {
+
 class CoinEffects {
 public:
+    static constexpr const char* kCoinPath = "Coin";
     static constexpr const char* kCrystalPath = "Crystal";
     static constexpr const char* kGemCounterRoot = "ico_crystal_pivot_root";
 
@@ -35,3 +38,5 @@ public:
     static std::int32_t RangeInt(std::int32_t minInclusive, std::int32_t maxInclusive);
     static void Reset();
 };
+
+}  // namespace progression

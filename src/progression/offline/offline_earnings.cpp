@@ -5,8 +5,8 @@
 
 #include "core/formatting/date_text.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/economy/economy_values.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -17,6 +17,8 @@
 #include "progression/effects/coin_effects.hpp"
 #include "progression/window_display.hpp"
 #include "text/localization/localization_controller.hpp"
+
+namespace progression {
 
 using engine::PrefsStore;
 
@@ -71,7 +73,7 @@ float OfflineEarnings::CheckOfflineEarnedMoney() {
 
 float OfflineEarnings::OfferForAbsence(float seconds) {
     if (seconds <= kMinAbsenceSeconds || progression::IsShown(offlineWindow)) return reward;
-    reward = HowMuchReward(std::min(seconds, UiController::maxTimeOffline));
+    reward = HowMuchReward(std::min(seconds, core::EconomyValues::maxTimeOffline));
     engine::Log::Info("Offline earnings offered: " + core::FormattingNum(reward) + " for " + core::FormatTime(seconds) +
                       " away");
     progression::SetShown(offlineWindow, true);
@@ -89,25 +91,25 @@ void OfflineEarnings::FillLabels(float seconds) {
     if (howMuchEarnTextInButtonX5) howMuchEarnTextInButtonX5->SetText(withGems);
     if (howGetWithVideoText) howGetWithVideoText->SetText(Translate("get") + " " + core::FormattingNum(reward * kAdMultiplier));
     if (maxOfflineTimeText) {
-        maxOfflineTimeText->SetText(Translate("max_offline_time") + "\n" + core::FormatTime(UiController::maxTimeOffline));
+        maxOfflineTimeText->SetText(Translate("max_offline_time") + "\n" + core::FormatTime(core::EconomyValues::maxTimeOffline));
     }
     if (maxOfflineGearText) {
-        maxOfflineGearText->SetText(Translate("max_afk_ammo") + "\n" + std::to_string(UiController::curGear) + "%");
+        maxOfflineGearText->SetText(Translate("max_afk_ammo") + "\n" + std::to_string(core::EconomyValues::curGear) + "%");
     }
 }
 
 float OfflineEarnings::HowMuchReward(float _time) {
-    const float minutes = std::min(UiController::maxTimeOffline, _time / 60.0f);
+    const float minutes = std::min(core::EconomyValues::maxTimeOffline, _time / 60.0f);
     const float amount =
-        GameController::curMoneyInSecond * minutes * static_cast<float>(UiController::curGear) / 10.0f;
+        core::Wallet::curMoneyInSecond * minutes * static_cast<float>(core::EconomyValues::curGear) / 10.0f;
     const auto cap = static_cast<float>(HighestUnlockedLevel() * kCapPerLevel);
     return amount > cap ? cap : amount;
 }
 
 void OfflineEarnings::Pay(std::int32_t multiplier) {
-    DeviceFeedback::PlayRewardSound();
-    DeviceFeedback::LightHaptic();
-    GameController::AddMoney(static_cast<double>(reward * static_cast<float>(multiplier)));
+    core::DeviceFeedback::PlayRewardSound();
+    core::DeviceFeedback::LightHaptic();
+    core::Wallet::AddMoney(static_cast<double>(reward * static_cast<float>(multiplier)));
     CoinEffects::CreateCoin();
     progression::SetShown(offlineWindow, false);
 }
@@ -125,21 +127,23 @@ void OfflineEarnings::GetRewardWithAds() {
 }
 
 void OfflineEarnings::GetRewardWithCrystals() {
-    if (GameController::curGems < kGemPrice) {
+    if (core::Wallet::curGems < kGemPrice) {
         if (AdsController::Instance) AdsController::Instance->ShowBuymore();
         return;
     }
     GetOfllineReward(kGemMultiplier);
-    GameController::SubstructGems(kGemPrice);
+    core::Wallet::SubstructGems(kGemPrice);
 }
 
 void OfflineEarnings::GetOfllineRewardWithGems(std::int32_t _X) {
-    if (GameController::curGems < kGemPrice) {
+    if (core::Wallet::curGems < kGemPrice) {
         if (AdsController::Instance) AdsController::Instance->ShowBuymore();
         return;
     }
-    GameController::SubstructGems(kGemPrice);
+    core::Wallet::SubstructGems(kGemPrice);
     Pay(_X);
 }
 
 void OfflineEarnings::CloseOfflineWindow() { progression::SetShown(offlineWindow, false); }
+
+}  // namespace progression

@@ -16,6 +16,8 @@ class Label;
 class RichLabel;
 }  // namespace engine
 
+namespace progression {
+
 class OfflineEarnings : public engine::Behaviour<OfflineEarnings> {
 public:
     static constexpr float kMinAbsenceSeconds = 10;
@@ -70,3 +72,5 @@ private:
 
     std::optional<double> leftAtRealTime_;
 };
+
+}  // namespace progression

@@ -1,6 +1,6 @@
 #include "progression/store/get_boost_with_gems.hpp"
 
-#include "core/game/game_controller.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "core/hooks/tutorial_steps.hpp"
 #include "progression/ads/ads_controller.hpp"
@@ -8,23 +8,23 @@
 #include "progression/store/store_panel.hpp"
 
 void GetBoostWithGems::Buy() {
-    DeviceFeedback::PlayRewardSound();
-    DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::PlayRewardSound();
+    core::DeviceFeedback::LightHaptic();
     AdsController* ads = AdsController::Instance.get();
-    if (GameController::curGems < costGems) {
+    if (core::Wallet::curGems < costGems) {
         if (ads) ads->ShowBuymore();
         return;
     }
-    GameController::SubstructGems(costGems);
-    if (TutorialSteps::CurStepTutor() == TutorialSteps::kInStoreStep && TutorialSteps::HandExists()) {
-        TutorialSteps::SetStep(TutorialSteps::kInStoreStep + 1);
-        TutorialSteps::HideHand();
-        TutorialSteps::NextTutorWithDelay(TutorialSteps::kNextHintDelay);
+    core::Wallet::SubstructGems(costGems);
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kInStoreStep && core::TutorialSteps::HandExists()) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kInStoreStep + 1);
+        core::TutorialSteps::HideHand();
+        core::TutorialSteps::NextTutorWithDelay(core::TutorialSteps::kNextHintDelay);
     }
-    if (StorePanel::Instance) StorePanel::Instance->CloseStore();
+    if (progression::StorePanel::Instance) progression::StorePanel::Instance->CloseStore();
     switch (curType) {
-        case typeBoost::spin: RewardHooks::AddSpins(static_cast<std::int32_t>(valueReward)); break;
-        case typeBoost::earn: GameController::AddMoney(valueReward); break;
+        case typeBoost::spin: progression::RewardHooks::AddSpins(static_cast<std::int32_t>(valueReward)); break;
+        case typeBoost::earn: core::Wallet::AddMoney(valueReward); break;
         case typeBoost::timeTrevel:
             if (ads) ads->OpenTimeTrevelWithtDiamonds(valueReward, costGems);
             break;

@@ -6,6 +6,8 @@
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/window_display.hpp"
 
+namespace progression {
+
 engine::Ref<StorePanel> StorePanel::Instance;
 
 void StorePanel::Awake() { Instance = this; }
@@ -22,9 +24,9 @@ void StorePanel::OpenStore() {
 void StorePanel::OpenStoreInNeedPos() {
     engine::Canvas::ForceUpdateCanvases();
     progression::SetShownByScale(storePanel, true);
-    if (TutorialSteps::CurStepTutor() == TutorialSteps::kStoreStep) {
-        TutorialSteps::SetStep(TutorialSteps::kInStoreStep);
-        TutorialSteps::NextStepTutur();
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kStoreStep) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kInStoreStep);
+        core::TutorialSteps::NextStepTutur();
     }
 }
 
@@ -34,21 +36,21 @@ void StorePanel::OpenStoreTimeTrevel() {
     ScrollTo(kTimeTravelPosition);
     if (storePanelSR) storePanelSR->StopMovement();
     progression::SetShown(storePanel, true);
-    if (TutorialSteps::CurStepTutor() != TutorialSteps::kStoreStep) return;
-    if (TutorialSteps::HandShowing()) {
-        TutorialSteps::SetStep(TutorialSteps::kInStoreStep);
-        TutorialSteps::NextStepTutur();
+    if (core::TutorialSteps::CurStepTutor() != core::TutorialSteps::kStoreStep) return;
+    if (core::TutorialSteps::HandShowing()) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kInStoreStep);
+        core::TutorialSteps::NextStepTutur();
     } else {
-        TutorialSteps::SetTutorialShowed(TutorialSteps::kStoreStep);
-        TutorialSteps::SetStep(TutorialSteps::kAfterStoreStep);
+        core::TutorialSteps::SetTutorialShowed(core::TutorialSteps::kStoreStep);
+        core::TutorialSteps::SetStep(core::TutorialSteps::kAfterStoreStep);
     }
 }
 
 void StorePanel::CloseStore() {
     progression::SetShownByScale(storePanel, false);
-    if (TutorialSteps::CurStepTutor() == TutorialSteps::kInStoreStep) {
-        TutorialSteps::SetStep(TutorialSteps::kStoreStep);
-        TutorialSteps::NextStepTutur();
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kInStoreStep) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kStoreStep);
+        core::TutorialSteps::NextStepTutur();
     }
 }
 
@@ -58,3 +60,5 @@ void StorePanel::ScrollTo(float value) {
     storePanelSR->SetVerticalNormalizedPosition(value);
     engine::Canvas::ForceUpdateCanvases();
 }
+
+}  // namespace progression

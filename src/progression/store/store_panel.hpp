@@ -9,6 +9,8 @@ class GameObject;
 class ScrollRect;
 }  // namespace engine
 
+namespace progression {
+
 class StorePanel : public engine::Behaviour<StorePanel> {
 public:
     static constexpr float kTimeTravelPosition = 0.55f;
@@ -29,3 +31,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace progression

@@ -1,10 +1,12 @@
 #include "progression/tap/tap_boost.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "core/economy/economy_values.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "progression/ads/reward_hooks.hpp"
+
+namespace progression {
 
 engine::Ref<TapBoost> TapBoost::Instance;
 
@@ -20,9 +22,9 @@ void TapBoost::ProductionMult() {
 }
 
 void TapBoost::Begin() {
-    UiController::_prodMultActiveted = true;
-    UiController::_originProduction = UiController::cellProduction;
-    UiController::cellProduction *= kMultiplier;
+    core::EconomyValues::_prodMultActiveted = true;
+    core::EconomyValues::_originProduction = core::EconomyValues::cellProduction;
+    core::EconomyValues::cellProduction *= kMultiplier;
     UpdateProductionText();
     if (_addMoneyTimer) _addMoneyTimer->gameObject()->SetActive(true);
     if (_addMoneyButton) _addMoneyButton->Play("Pulse");
@@ -43,11 +45,13 @@ void TapBoost::End() {
     task_.reset();
     if (_addMoneyTimer) _addMoneyTimer->gameObject()->SetActive(false);
     if (_addMoneyButton) _addMoneyButton->Play("Brain");
-    UiController::cellProduction = UiController::_originProduction;
+    core::EconomyValues::cellProduction = core::EconomyValues::_originProduction;
     UpdateProductionText();
-    UiController::_prodMultActiveted = false;
+    core::EconomyValues::_prodMultActiveted = false;
 }
 
 void TapBoost::UpdateProductionText() {
     if (updateProductionText) updateProductionText(true);
 }
+
+}  // namespace progression

@@ -14,6 +14,8 @@ class Animator;
 class Image;
 }  // namespace engine
 
+namespace progression {
+
 class TapBoost : public engine::Behaviour<TapBoost> {
 public:
     static constexpr float kMultiplier = 100;
@@ -41,3 +43,5 @@ private:
 
     std::optional<engine::TaskHandle> task_;
 };
+
+}  // namespace progression
