@@ -45,8 +45,8 @@ void BuildSpeedBoostWindow(engine::GameObject* canvas, AdsController& ads) {
     engine::RectTransform* grants = UiBuilder::CreateRect(card.body, "GrantButtons", {kCard.x, 100});
     Place(grants, {0.5f, 0}, {0, 30}, {kCard.x, 100}, Vec2(0.5f, 0));
     ads.speedBoost_Button = grants->gameObject();
-    const window_kit::ActionButton watch = window_kit::MakeActionButton(
-        grants->gameObject(), "Watch", {-104, 14}, kHalf, window_kit::kAdGreen, "video-camera");
+    const window_kit::ActionButton watch = window_kit::MakeActionButton(grants->gameObject(), "Watch", {-104, 14},
+                                                                        kHalf, window_kit::kAdGreen, "video-camera");
     ads.SpeedWindowTitle = watch.label;
     ads.SpeedWindowAdIcon = watch.icon->gameObject();
     OnClick(watch.button, ads, [](AdsController& a) { a.GetSpeedBoost(); });
@@ -69,8 +69,8 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     Place(seconds, {0.5f, 1}, {0, -212}, {400, 64}, Vec2(0.5f, 1));
     ads.timeTrevel_sec_text = seconds;
 
-    const window_kit::ActionButton withAd = window_kit::MakeActionButton(
-        offer.body, "WithAd", {0, 44}, kWide, window_kit::kAdGreen, "video-camera", "watch");
+    const window_kit::ActionButton withAd = window_kit::MakeActionButton(offer.body, "WithAd", {0, 44}, kWide,
+                                                                         window_kit::kAdGreen, "video-camera", "watch");
     ads._timeTravelAd = withAd.button->gameObject();
     const window_kit::ActionButton free =
         window_kit::MakeActionButton(offer.body, "Free", {0, 44}, kWide, window_kit::kTravelBlue, "rocket");
@@ -92,19 +92,19 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     ads.timeTrevel_window_anim = travel.window;
     travel.window->SetActive(false);
 
-    window_kit::Card result = window_kit::MakeCard(canvas, "TimeTravelResult", kCard, "rocket",
-                                                   window_kit::kTravelBlue, "ui_time_travel", nullptr);
+    window_kit::Card result = window_kit::MakeCard(canvas, "TimeTravelResult", kCard, "rocket", window_kit::kTravelBlue,
+                                                   "ui_time_travel", nullptr);
     auto* traveled =
         UiBuilder::CreateRichLabel(result.body, "Traveled", "", 24, palette::kInkSoft, TextAnchor::MiddleCenter);
     traveled->raycastTarget = false;
     Place(traveled, {0.5f, 1}, {0, -120}, {400, 70}, Vec2(0.5f, 1));
     ads.timeTrevel_window_get_text = traveled;
-    Place(UiBuilder::CreateImage(result.body, "Coin", engine::Sprite::Icon("usd"), Vec2(40), palette::kGold),
-          {0.5f, 1}, {-150, -252}, Vec2(40));
+    Place(UiBuilder::CreateImage(result.body, "Coin", engine::Sprite::Icon("usd"), Vec2(40), palette::kGold), {0.5f, 1},
+          {-150, -252}, Vec2(40));
     ads.timeTrevel_window_howMuch_get_text = widgets::BoldLabelAt(
         result.body, "Amount", 48, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 1}, {10, -240}, {260, 64});
-    const window_kit::ActionButton collect = window_kit::MakeActionButton(
-        result.body, "Collect", {0, 44}, kWide, palette::kGold, "usd", "ui_collect");
+    const window_kit::ActionButton collect =
+        window_kit::MakeActionButton(result.body, "Collect", {0, 44}, kWide, palette::kGold, "usd", "ui_collect");
     OnClick(collect.button, ads, [](AdsController& a) { a.GetAward(); });
     ads.timeTrevel_window_get = result.window;
     result.window->SetActive(false);

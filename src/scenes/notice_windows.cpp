@@ -23,7 +23,7 @@ void BuildNoticeWindows(engine::GameObject* canvas, AdsController& ads) {
     offline.window->SetActive(false);
 
     window_kit::Card gems = window_kit::MakeModalCard(canvas, "BuyMoreWindow", kCard, "diamond", window_kit::kGemBlue,
-                                                 "ui_need_more_gems", "ui_need_more_gems_text");
+                                                      "ui_need_more_gems", "ui_need_more_gems_text");
     OnClick(window_kit::MakeActionButton(gems.body, "Store", {0, 36}, kButton, palette::kAccent, "shopping-cart",
                                          "ui_store")
                 .button,

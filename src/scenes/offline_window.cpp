@@ -28,8 +28,8 @@ engine::RichLabel* Rich(engine::GameObject* body, const char* name, float size, 
 
 // One of the two limits, on a pale tile.
 engine::Label* LimitTile(engine::GameObject* body, const char* name, float x, const char* icon) {
-    engine::Image* tile = UiBuilder::CreatePanelAt(body, name, {0.5f, 1}, {x, -286}, {196, 66},
-                                                   Color::FromBytes(244, 236, 224), 16);
+    engine::Image* tile =
+        UiBuilder::CreatePanelAt(body, name, {0.5f, 1}, {x, -286}, {196, 66}, Color::FromBytes(244, 236, 224), 16);
     Place(UiBuilder::CreateImage(tile->gameObject(), "Icon", engine::Sprite::Icon(icon), Vec2(24), palette::kInkSoft),
           {0, 0.5f}, {12, 0}, Vec2(24));
     engine::Label* text =
@@ -44,14 +44,15 @@ engine::Label* LimitTile(engine::GameObject* body, const char* name, float x, co
 }  // namespace
 
 void BuildOfflineWindow(engine::GameObject* canvas, progression::OfflineEarnings& offline) {
-    window_kit::Card card = window_kit::MakeModalCard(canvas, "OfflineWindow", kCard, "moon-o", palette::kGold,
-                                                      "ui_welcome_back", nullptr);
+    window_kit::Card card =
+        window_kit::MakeModalCard(canvas, "OfflineWindow", kCard, "moon-o", palette::kGold, "ui_welcome_back", nullptr);
     offline.offlineWindow = card.window;
     offline.timeText = Rich(card.body, "Away", 22, -104, 64);
     offline.howMuchEarnText = Rich(card.body, "Earned", 34, -178, 100);
     offline.maxOfflineTimeText = LimitTile(card.body, "MaxTime", -102, "clock-o");
     offline.maxOfflineGearText = LimitTile(card.body, "Strength", 102, "bolt");
-    OnClick(window_kit::CloseButton(card.body), offline, [](progression::OfflineEarnings& o) { o.CloseOfflineWindow(); });
+    OnClick(window_kit::CloseButton(card.body), offline,
+            [](progression::OfflineEarnings& o) { o.CloseOfflineWindow(); });
 
     const window_kit::ActionButton ad =
         window_kit::MakeActionButton(card.body, "WithAd", {0, 184}, kWide, window_kit::kAdGreen, "video-camera");

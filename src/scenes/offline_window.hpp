@@ -5,7 +5,6 @@
 
 #include "platform/game_object.hpp"
 
-
 namespace progression {
 class OfflineEarnings;
 }  // namespace progression

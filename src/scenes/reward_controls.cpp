@@ -1,5 +1,6 @@
 #include "scenes/reward_controls.hpp"
 
+#include "game/ui_controller.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -8,7 +9,6 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/store/store_panel.hpp"
 #include "progression/tap/tap_boost.hpp"
-#include "game/ui_controller.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 #include "scenes/window_kit.hpp"
@@ -42,8 +42,8 @@ engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y
 
 // A pill over the speed button's top edge with the boost's time left.
 void BoostTimeLeft(engine::Button* speed, AdsController& ads) {
-    engine::Image* pill = UiBuilder::CreatePanelAt(speed->gameObject(), "TimeLeft", {0.5f, 1}, {0, 10}, {64, 24},
-                                                   palette::kInk, 12);
+    engine::Image* pill =
+        UiBuilder::CreatePanelAt(speed->gameObject(), "TimeLeft", {0.5f, 1}, {0, 10}, {64, 24}, palette::kInk, 12);
     pill->raycastTarget = false;
     ads.speedBoostTimeText =
         widgets::BoldLabel(pill->gameObject(), "Text", 16, Color::White(), TextAnchor::MiddleCenter);
@@ -51,7 +51,8 @@ void BoostTimeLeft(engine::Button* speed, AdsController& ads) {
 }
 
 void BuildSideButtons(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store) {
-    engine::Button* speed = SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy");
+    engine::Button* speed =
+        SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy");
     OnClick(speed, ads, [](AdsController& a) { a.OpenSpeedBoost_window(); });
     BoostTimeLeft(speed, ads);
     OnClick(SideButton(canvas, "TimeTravelButton", -252, window_kit::kTravelBlue, "hourglass-half", "time_travel"), ads,
@@ -71,9 +72,9 @@ engine::Button* PanelVariant(engine::GameObject* panel, const char* name, Color 
 }
 
 void BuildTapUpgradePanel(engine::GameObject* canvas, AdsController& ads, UiController& ui) {
-    engine::Image* panel = Place(UiBuilder::CreatePanel(canvas, "TapUpgradePanel", {0, 1}, {0, 1}, engine::Vec4(0),
-                                                        palette::kPanel, 20),
-                                 {0, 1}, {14, -214}, {130, 104});
+    engine::Image* panel =
+        Place(UiBuilder::CreatePanel(canvas, "TapUpgradePanel", {0, 1}, {0, 1}, engine::Vec4(0), palette::kPanel, 20),
+              {0, 1}, {14, -214}, {130, 104});
     engine::GameObject* body = panel->gameObject();
     engine::Label* caption = widgets::BoldLabelAt(body, "Caption", 15, palette::kInkSoft, TextAnchor::MiddleCenter,
                                                   {0.5f, 1}, {0, -6}, {120, 24});
@@ -82,8 +83,8 @@ void BuildTapUpgradePanel(engine::GameObject* canvas, AdsController& ads, UiCont
     engine::Button* money = PanelVariant(body, "WithMoney", palette::kGold);
     Place(UiBuilder::CreateImage(money->gameObject(), "Coin", engine::Sprite::Icon("usd"), Vec2(18), Color::White()),
           {0, 0}, {12, 10}, Vec2(18));
-    engine::Label* cost = UiBuilder::CreateLabel(money->gameObject(), "Cost", "", 19, Color::White(),
-                                                 TextAnchor::MiddleLeft);
+    engine::Label* cost =
+        UiBuilder::CreateLabel(money->gameObject(), "Cost", "", 19, Color::White(), TextAnchor::MiddleLeft);
     cost->SetBold(true);
     cost->SetWrap(false);
     cost->SetBestFit(true);
@@ -156,7 +157,8 @@ void BuildTapBoostTimer(UiController& ui, progression::TapBoost& boost) {
     };
 }
 
-void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store, UiController& ui) {
+void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store,
+                         UiController& ui) {
     BuildSideButtons(canvas, ads, store);
     BuildTapUpgradePanel(canvas, ads, ui);
 }

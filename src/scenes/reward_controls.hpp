@@ -16,7 +16,8 @@ class TapBoost;
 
 namespace scenes {
 
-void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store, UiController& ui);
+void BuildRewardControls(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store,
+                         UiController& ui);
 // The x100 tap boost's radial timer over the add-money button and the
 // button's animator ("Pulse" while boosted, "Brain" at rest).
 void BuildTapBoostTimer(UiController& ui, progression::TapBoost& boost);

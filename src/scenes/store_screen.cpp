@@ -68,14 +68,13 @@ struct ItemButton {
 
 // A card with an icon, a title, a detail line and a price button.
 ItemButton ItemCard(engine::GameObject* row, const char* icon, Color color, const char* titleKey,
-                         const std::string& detail, Color buttonColor, const char* buttonIcon,
-                         const std::string& price) {
+                    const std::string& detail, Color buttonColor, const char* buttonIcon, const std::string& price) {
     engine::GameObject* card =
         UiBuilder::CreatePanel(row, "Card", {0, 0}, {1, 1}, engine::Vec4(0), Color::White(), 18)->gameObject();
     widgets::IconDisc(card, "IconDisc", 12, 70, Color::FromBytes(246, 238, 226), icon, color);
-    window_kit::Translate(widgets::BoldLabelAt(card, "Title", 21, palette::kInk, TextAnchor::MiddleLeft, {0, 1},
-                                               {96, -14}, {220, 30}),
-                          titleKey);
+    window_kit::Translate(
+        widgets::BoldLabelAt(card, "Title", 21, palette::kInk, TextAnchor::MiddleLeft, {0, 1}, {96, -14}, {220, 30}),
+        titleKey);
     widgets::BoldLabelAt(card, "Detail", 19, palette::kInkSoft, TextAnchor::MiddleLeft, {0, 1}, {96, -50}, {220, 30})
         ->SetText(detail);
     engine::ButtonStyle style;
@@ -105,9 +104,9 @@ void OfferRow(engine::GameObject* content, const Offer& offer) {
 
 void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
     engine::GameObject* row = Row(content, "FreeGems", kRowHeight);
-    const ItemButton watch = ItemCard(row, "diamond", palette::kGem, "diamonds",
-                                      "+" + std::to_string(AdsController::kAdGems), window_kit::kAdGreen,
-                                      "video-camera", "");
+    const ItemButton watch =
+        ItemCard(row, "diamond", palette::kGem, "diamonds", "+" + std::to_string(AdsController::kAdGems),
+                 window_kit::kAdGreen, "video-camera", "");
     window_kit::Translate(watch.price, "watch");
     OnClick(watch.button, ads, [](AdsController& a) { a.GetDiamondsAds(); });
 }
@@ -115,15 +114,16 @@ void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
 }  // namespace
 
 void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store, AdsController& ads) {
-    engine::Image* dim = UiBuilder::CreatePanel(canvas, "StorePanel", {0, 0}, {1, 1}, engine::Vec4(0), window_kit::kDim);
+    engine::Image* dim =
+        UiBuilder::CreatePanel(canvas, "StorePanel", {0, 0}, {1, 1}, engine::Vec4(0), window_kit::kDim);
     store.storePanel = dim->gameObject();
-    window_kit::Card card = window_kit::MakeCard(dim->gameObject(), "Card", kCard, "shopping-cart", palette::kAccent,
-                                                 "ui_store", nullptr);
+    window_kit::Card card =
+        window_kit::MakeCard(dim->gameObject(), "Card", kCard, "shopping-cart", palette::kAccent, "ui_store", nullptr);
     card.window->transform().rect()->SetAnchoredPosition({0, -30});
     OnClick(window_kit::CloseButton(card.body), store, [](progression::StorePanel& s) { s.CloseStore(); });
 
-    const engine::ScrollList list = UiBuilder::CreateScrollList(card.body, "Items", {0, 0}, {1, 1},
-                                                                engine::Vec4(14, 14, 14, 110), 8);
+    const engine::ScrollList list =
+        UiBuilder::CreateScrollList(card.body, "Items", {0, 0}, {1, 1}, engine::Vec4(14, 14, 14, 110), 8);
     store.storePanelSR = list.scrollRect;
     engine::GameObject* content = list.content->gameObject();
     const Offer boosts[] = {

@@ -40,8 +40,7 @@ Card MakeCard(engine::GameObject* parent, const char* name, Vec2 size, const cha
                                                 {0, -kBadge / 2 - 18}, {size.x - 60, 44});
     if (titleKey) Translate(title, titleKey);
     if (textKey) {
-        engine::Label* text =
-            UiBuilder::CreateLabel(body, "Text", "", 21, palette::kInkSoft, TextAnchor::UpperCenter);
+        engine::Label* text = UiBuilder::CreateLabel(body, "Text", "", 21, palette::kInkSoft, TextAnchor::UpperCenter);
         Place(text, {0.5f, 1}, {0, -kBadge / 2 - 70}, {size.x - 70, 60});
         Translate(text, textKey);
     }

@@ -46,11 +46,14 @@ protected:
         command.insert(command.end(), extra.begin(), extra.end());
         game_ = ChildProcess::Start(command, environment_, dir_ / "output.txt");
         ASSERT_NE(game_, nullptr);
-        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s)) << app_testing::ReadFile(dir_ / "output.txt");
-        const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
+        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s))
+            << app_testing::ReadFile(dir_ / "output.txt");
+        const auto search =
+            RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
         std::istringstream(search.output) >> window_;
         ASSERT_FALSE(window_.empty());
-        const auto geometry = RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window_}, environment_, 5s);
+        const auto geometry =
+            RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window_}, environment_, 5s);
         std::istringstream lines(geometry.output);
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("X=", 0) == 0) origin_.x = std::stoi(line.substr(2));

@@ -46,7 +46,8 @@ TEST_F(CoinEffectsTest, TwelveGemsPayOneEachAsTheyReachTheCounter) {
 
 TEST_F(CoinEffectsTest, ASingleGemStartsExactlyAtItsPointAndCallsBackAtOnce) {
     int calls = 0;
-    UiController::CreateCrystal({12.5f, -40, 0}, [&] { ++calls; }, 1);
+    UiController::CreateCrystal(
+        {12.5f, -40, 0}, [&] { ++calls; }, 1);
     const auto flying = Flying();
     ASSERT_EQ(flying.size(), 1u);
     const engine::Vec3 start = flying[0]->transform().position();

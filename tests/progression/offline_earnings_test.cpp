@@ -69,10 +69,11 @@ TEST_F(OfflineEarningsTest, TheRewardIsCappedByTheOfflineLimitAndByTheHighestUnl
         int unlockedLevel;  // 0: none
         float reward;
     };
-    for (const Case c : {Case{7200, 10, 0, 600}, Case{1800, 1e9f, 0, 1e8f}, Case{1800, 1e9f, 3, 3e8f},
-                         Case{1800, 1e9f, 7, 7e8f}}) {
+    for (const Case c :
+         {Case{7200, 10, 0, 600}, Case{1800, 1e9f, 0, 1e8f}, Case{1800, 1e9f, 3, 3e8f}, Case{1800, 1e9f, 7, 7e8f}}) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s, level " + std::to_string(c.unlockedLevel));
-        for (int level = 1; level <= 7; ++level) PrefsStore::SetInt("Gun_" + std::to_string(level), level == c.unlockedLevel);
+        for (int level = 1; level <= 7; ++level)
+            PrefsStore::SetInt("Gun_" + std::to_string(level), level == c.unlockedLevel);
         GameController::curMoneyInSecond = c.income;
         Offline().CloseOfflineWindow();
         EXPECT_FLOAT_EQ(Offline().OfferForAbsence(c.seconds), c.reward);
@@ -133,9 +134,9 @@ TEST_F(OfflineEarningsTest, TheTakeOptionsPayTheirMultipleOnce) {
         bool buyMore;
     };
     const Case cases[] = {
-        {"plain", 0, 300, 0, false, false},      {"crystals", 20, 1500, 15, false, false},
-        {"crystals", 4, 0, 4, true, true},       {"gems x5", 20, 1500, 15, false, false},
-        {"gems x5", 4, 0, 4, true, true},        {"ad", 0, 600, 0, false, false},
+        {"plain", 0, 300, 0, false, false}, {"crystals", 20, 1500, 15, false, false},
+        {"crystals", 4, 0, 4, true, true},  {"gems x5", 20, 1500, 15, false, false},
+        {"gems x5", 4, 0, 4, true, true},   {"ad", 0, 600, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " with " + std::to_string(c.gems) + " gems");

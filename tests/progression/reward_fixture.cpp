@@ -1,9 +1,9 @@
 #include "progression/reward_fixture.hpp"
 
-#include "game/game_controller.hpp"
-#include "game/ui_controller.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "core/hooks/tutorial_steps.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/offline/offline_earnings.hpp"
@@ -27,7 +27,9 @@ RewardScreenTest::RewardScreenTest() {
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
     world.Advance(0.5);
-    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    world.engine().application().reachabilityProbe = [] {
+        return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    };
     auto mediation = std::make_unique<ScriptedAds>();
     video = mediation.get();
     Brindle::Ads::Ads::Init(std::move(mediation));

@@ -36,10 +36,17 @@ struct Outcome {
 class RewardedAdsTest : public RewardScreenTest {
 protected:
     Outcome Now() const {
-        return {GameController::curMoney,         GameController::curGems,  UiController::cellProduction,
-                AdsController::curTimeX2Speed,    Ads().animState,          Ads()._AmmoUpgrade.LvlUpgrade(),
-                seams.spinsStarted,               seams.awardsByAngle,      seams.spinMultiplier,
-                seams.flyRewards,                 progression::RewardHooks::LastFlyReward};
+        return {GameController::curMoney,
+                GameController::curGems,
+                UiController::cellProduction,
+                AdsController::curTimeX2Speed,
+                Ads().animState,
+                Ads()._AmmoUpgrade.LvlUpgrade(),
+                seams.spinsStarted,
+                seams.awardsByAngle,
+                seams.spinMultiplier,
+                seams.flyRewards,
+                progression::RewardHooks::LastFlyReward};
     }
 };
 

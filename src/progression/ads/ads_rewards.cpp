@@ -1,15 +1,15 @@
 // Rewarded ads: the pending purpose, showing an ad, the common completion
 // that grants by purpose, and the two fall-back windows.
 
-#include "core/economy/wallet.hpp"
 #include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "kit/ads/ads.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/game_object.hpp"
 #include "progression/ads/ads_controller.hpp"
-#include "progression/window_display.hpp"
 #include "progression/ads/reward_hooks.hpp"
+#include "progression/window_display.hpp"
 
 using Brindle::Ads::Ads;
 using Purpose = AdsController::typeAdsReward;
@@ -60,19 +60,13 @@ void AdsController::Grant(typeAdsReward purpose) {
                 self->AddBoostTime();
             }
             break;
-        case Purpose::Offline_Reward:
-            progression::RewardHooks::GetOfllineReward(2);
-            break;
+        case Purpose::Offline_Reward: progression::RewardHooks::GetOfllineReward(2); break;
         case Purpose::Upgrade_Ammo:
             core::EconomyValues::cellProduction *= 2.0f;
             if (self) self->_AmmoUpgrade.SetLvlUpgrade(0);
             break;
-        case Purpose::Spin:
-            progression::RewardHooks::StartSpin();
-            break;
-        case Purpose::FiveDiamonds:
-            core::Wallet::AddGems(kAdGems);
-            break;
+        case Purpose::Spin: progression::RewardHooks::StartSpin(); break;
+        case Purpose::FiveDiamonds: core::Wallet::AddGems(kAdGems); break;
         case Purpose::X2_Reward_LuckySpin:
             progression::RewardHooks::SetSpinMultiplier(2);
             progression::RewardHooks::GiveAwardByAngle();
@@ -87,8 +81,7 @@ void AdsController::Grant(typeAdsReward purpose) {
         case Purpose::Upgrade_Party:
         case Purpose::Upgrade_Anny:
         case Purpose::Reward_Fly:
-        case Purpose::X2_DailyBonus:
-            break;
+        case Purpose::X2_DailyBonus: break;
     }
 }
 

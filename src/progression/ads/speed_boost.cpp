@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/formatting/time_span.hpp"
-#include "core/economy/wallet.hpp"
 #include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
+#include "core/formatting/time_span.hpp"
 #include "core/hooks/tutorial_steps.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
@@ -92,7 +92,8 @@ void AdsController::GetSpeedBoost() {
 }
 
 void AdsController::GetSpeedBoostWithGems() {
-    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kGemBoostStep && core::TutorialSteps::HandExists()) {
+    if (core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kGemBoostStep &&
+        core::TutorialSteps::HandExists()) {
         core::TutorialSteps::SetStep(core::TutorialSteps::kGemBoostStep + 1);
         core::TutorialSteps::HideHand();
     }

@@ -1,8 +1,8 @@
 // The tap-upgrade panel: two purchases with money (while ads are available),
 // then one with an ad.
 
-#include "core/formatting/money_format.hpp"
 #include "core/economy/wallet.hpp"
+#include "core/formatting/money_format.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/label.hpp"
 #include "progression/ads/ads_controller.hpp"
@@ -18,7 +18,7 @@ constexpr std::int32_t kMoneyPurchasesBeforeAd = 2;
 void AdsController::RefreshInfoAmmo() {
     if (costUpgrade) {
         costUpgrade->SetText(LocalizationController::Translate("upgrade_ammo") + "\n        " +
-                            core::FormattingNum(_AmmoUpgrade.Price()));
+                             core::FormattingNum(_AmmoUpgrade.Price()));
     }
     const bool withMoney = _AmmoUpgrade.LvlUpgrade() < kMoneyPurchasesBeforeAd;
     progression::SetShown(ammoUpgradePanel_money, withMoney);

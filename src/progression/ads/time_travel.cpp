@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/economy/wallet.hpp"
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/economy/wallet.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rich_label.hpp"
 #include "progression/ads/ads_controller.hpp"
-#include "progression/window_display.hpp"
-#include "progression/effects/coin_effects.hpp"
 #include "progression/ads/reward_hooks.hpp"
+#include "progression/effects/coin_effects.hpp"
+#include "progression/window_display.hpp"
 #include "text/localization/localization_controller.hpp"
 
 using progression::IsShown;

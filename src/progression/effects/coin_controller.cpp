@@ -28,10 +28,10 @@ void CoinController::Start() {
 
 void CoinController::Fly() {
     // Not linked to the object: the timer outlives its retirement into the pool.
-    engine::tween::Value(0, 1, kLifeAfterTakeOff, [](float) {})
-        .OnComplete([object = engine::Ref<engine::GameObject>(gameObject())] {
-            if (object) engine::Engine::Current().Destroy(object.get());
-        });
+    engine::tween::Value(0, 1, kLifeAfterTakeOff, [](float) {
+    }).OnComplete([object = engine::Ref<engine::GameObject>(gameObject())] {
+        if (object) engine::Engine::Current().Destroy(object.get());
+    });
     const engine::Vec3 target = ico_coin_pivot ? ico_coin_pivot->transform().position() : transform().position();
     const float duration = crystal() ? kGemFlightSeconds : progression::CoinEffects::Range(0.7f, 2.5f);
     if (crystal()) engine::tween::Scale(transform(), 1.2f, kGemFlightSeconds);

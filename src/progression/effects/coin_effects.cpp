@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/economy/wallet.hpp"
 #include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/tween/tweens.hpp"
@@ -60,7 +60,8 @@ void CoinEffects::CreateCoin() {
         auto& transform = coin->transform();
         transform.SetLocalPosition({1, 1, 1});
         if (auto* rect = transform.rect()) {
-            rect->SetAnchoredPosition({Range(-kBurstHalfWidth, kBurstHalfWidth), Range(-kBurstHalfWidth, kBurstHalfWidth)});
+            rect->SetAnchoredPosition(
+                {Range(-kBurstHalfWidth, kBurstHalfWidth), Range(-kBurstHalfWidth, kBurstHalfWidth)});
         }
     }
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/formatting/date_text.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/economy/wallet.hpp"
-#include "core/economy/economy_values.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -82,19 +82,25 @@ float OfflineEarnings::OfferForAbsence(float seconds) {
 }
 
 void OfflineEarnings::FillLabels(float seconds) {
-    if (timeText) timeText->SetText(Translate("you_were_away_for") + "\n<color=#3286D6>" + core::FormatTime(seconds) + "</color>");
+    if (timeText)
+        timeText->SetText(Translate("you_were_away_for") + "\n<color=#3286D6>" + core::FormatTime(seconds) +
+                          "</color>");
     if (howMuchEarnText) {
-        howMuchEarnText->SetText(Translate("you_earned") + "\n<color=#3286D6>" + core::FormattingNum(reward) + "</color>");
+        howMuchEarnText->SetText(Translate("you_earned") + "\n<color=#3286D6>" + core::FormattingNum(reward) +
+                                 "</color>");
     }
     const std::string withGems = Translate("get") + " " + core::FormattingNum(reward * kGemMultiplier);
     if (howMuchEarnTextInButton) howMuchEarnTextInButton->SetText(withGems);
     if (howMuchEarnTextInButtonX5) howMuchEarnTextInButtonX5->SetText(withGems);
-    if (howGetWithVideoText) howGetWithVideoText->SetText(Translate("get") + " " + core::FormattingNum(reward * kAdMultiplier));
+    if (howGetWithVideoText)
+        howGetWithVideoText->SetText(Translate("get") + " " + core::FormattingNum(reward * kAdMultiplier));
     if (maxOfflineTimeText) {
-        maxOfflineTimeText->SetText(Translate("max_offline_time") + "\n" + core::FormatTime(core::EconomyValues::maxTimeOffline));
+        maxOfflineTimeText->SetText(Translate("max_offline_time") + "\n" +
+                                    core::FormatTime(core::EconomyValues::maxTimeOffline));
     }
     if (maxOfflineGearText) {
-        maxOfflineGearText->SetText(Translate("max_afk_ammo") + "\n" + std::to_string(core::EconomyValues::curGear) + "%");
+        maxOfflineGearText->SetText(Translate("max_afk_ammo") + "\n" + std::to_string(core::EconomyValues::curGear) +
+                                    "%");
     }
 }
 
