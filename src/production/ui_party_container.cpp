@@ -98,8 +98,9 @@ void UiPartyContainer::LoadPrefs() {
     curProgres = prefs.LoadFloat("curProgres", 0, 0, maxProgres);
     countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, SlotPrefs::kUnbounded);
     countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, SlotPrefs::kUnbounded);
-    // The frame step scales this into the 0..0.8 range on the next frame.
-    if (curGunMat) curGunMat->SetFloat(kDissolveAmount, (maxProgres - curProgres) / maxProgres);
+    // The frame step's value at once: a slot on a hidden tab has no frame step
+    // and must still show its part as painted as it was.
+    ApplyDissolve();
     CheckeOpened();
 }
 
@@ -118,11 +119,15 @@ void UiPartyContainer::SavePrefs() {
 
 void UiPartyContainer::OnEnable() { StartTask(RefreshTask()); }
 
-void UiPartyContainer::Start() {
+void UiPartyContainer::Start() { StartSlot(); }
+
+void UiPartyContainer::StartSlot() {
+    if (started_) return;
+    started_ = true;
     LoadPrefs();
     if (upgrade_bt) upgrade_bt_rect = upgrade_bt->transform().rect();
-    if (progress_label) progress_label->text = ProgressText(curProgres, maxProgres);
-    if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
+    // Every label now, so the row is complete on the first frame it is shown.
+    RefreshInfo();
 }
 
 engine::TimedTask UiPartyContainer::RefreshTask() {
@@ -133,8 +138,14 @@ engine::TimedTask UiPartyContainer::RefreshTask() {
     CheckeOpened();
 }
 
+bool UiPartyContainer::Affordable() const {
+    return curProgres < maxProgres && GameController::curMoney > static_cast<double>(curPrice);
+}
+
+float UiPartyContainer::PriceOf(float step) const { return GetPrice() * (step / 10.0f); }
+
 void UiPartyContainer::Update() {
-    _canUpgrade = curProgres < maxProgres && GameController::curMoney > static_cast<double>(curPrice);
+    _canUpgrade = Affordable();
     if (upgrade_bt) upgrade_bt->interactable = _canUpgrade;
     ApplyDissolve();
     if (stateHold && engine::GetInput().anyPointerHeld()) {
@@ -156,6 +167,8 @@ void UiPartyContainer::ApplyDissolve() {
 void UiPartyContainer::OnApplicationQuit() { SavePrefs(); }
 
 void UiPartyContainer::SetStateHold(bool _state) {
+    // Released before any frame saw the press held (a quick click): one purchase.
+    if (!_state && stateHold && pointerDownTimer >= kHoldRepeatSeconds) Upgrade();
     pointerDownTimer = 1;
     stateHold = _state;
 }
@@ -164,10 +177,14 @@ void UiPartyContainer::SetStateHold(bool _state) {
 
 void UiPartyContainer::Upgrade() {
     pointerDownTimer = 0;
+    // Charged is the price of the step bought now, even if the buy quantity
+    // changed since the last refresh.
+    const float step = NextStep();
+    curPrice = PriceOf(step);
+    _canUpgrade = Affordable();
     if (_canUpgrade) {
         if (id == 0 && lvl >= 2) ProductionHooks::FirstUpgradeTutorial();
         ProductionHooks::UpgradeFeedback();
-        const float step = NextStep();
         curProgres += step;
         countMoneyInSecondsAdded += countMoneyInSeconds * kofUpgrade;
         countMoneyInSeconds = IncomeOfStep(step);
@@ -215,12 +232,13 @@ void UiPartyContainer::AddedSeconds(float _count) {
 void UiPartyContainer::RefreshInfo() {
     if (progress_label) progress_label->text = ProgressText(curProgres, maxProgres);
     if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
+    ApplyDissolve();
     if (cost_label) {
         cost_label->text = core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
                            LocalizationController::Translate("sec");
     }
     if (seconds_label) seconds_label->text = "+" + std::to_string(UiController::GlobalSecondX);
-    curPrice = GetPrice() * (NextStep() / 10.0f);
+    curPrice = PriceOf(NextStep());
     if (curProgres < maxProgres) {
         if (price_label) price_label->text = core::FormattingNum(curPrice);
     } else {

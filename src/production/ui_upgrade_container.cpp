@@ -174,13 +174,21 @@ void UiUpgradeContainer::RefreshInfo() {
 
 void UiUpgradeContainer::RefreshUpgradeLvlUI() {
     if (!CanShowLvlUI) return;
-    if (percentLvl_label) percentLvl_label->text = std::to_string(lvlUpgrade * 5 + 5) + "% more";
+    if (percentLvl_label) {
+        std::string text = LocalizationController::Translate("percent_more");
+        if (const auto at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, std::to_string(lvlUpgrade * 5 + 5));
+        }
+        percentLvl_label->text = text;
+    }
     if (percentLvl_fill) percentLvl_fill->SetFillAmount(static_cast<float>(lvlUpgrade) / 5.0f);
 }
 
 // ---- Purchase ----
 
 void UiUpgradeContainer::SetStateHold(bool _state) {
+    // Released before any frame saw the press held (a quick click): one purchase.
+    if (!_state && stateHold && pointerDownTimer >= kHoldRepeatSeconds && _canUpgrade()) Upgrade();
     pointerDownTimer = 1;
     stateHold = _state;
 }
@@ -251,7 +259,9 @@ void UiUpgradeContainer::ApplyEffect(bool adReady) {
             }
             break;
         case Type::partyUpgrade_ads:
-            if (adReady) {
+            // The ad kit stops offering an ad once it shows it, so an ad taken
+            // by the request counts as ready.
+            if (adReady || takingWithAd_) {
                 stateHold = false;
                 if (slot) slot->AddedSeconds(0.05f);
                 Hide();
@@ -283,7 +293,9 @@ void UiUpgradeContainer::UpgradeWithAds() {
     if (curTypeUpgrade == Type::tapOnCell && UiController::cellProduction >= kCellProductionDoublingLimit) {
         UiController::cellProduction *= 1.02f;
     }
+    takingWithAd_ = true;
     Upgrade();
+    takingWithAd_ = false;
 }
 
 void UiUpgradeContainer::Attached() { refreshSubscription_.reset(); }

@@ -66,7 +66,8 @@ void BuildPaintingPanel(engine::GameObject* canvas, UiController& ui) {
     }
     auto& engine = engine::Engine::Current();
     ui.partyContainerTemplate = MakeSlotRowTemplate(engine);
-    ui.upgradeWithMoneyTemplate = MakeSlotUpgradeTemplate(engine);
+    ui.upgradeWithMoneyTemplate = MakeSlotUpgradeTemplate(engine, UiUpgradeContainer::typeUpgrade::partyUpgrade);
+    ui.upgradeWithAdsTemplate = MakeSlotUpgradeTemplate(engine, UiUpgradeContainer::typeUpgrade::partyUpgrade_ads);
     BuildBuyQuantitySwitch(back->gameObject(), ui);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
+#include "core/formatting/money_format.hpp"
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
@@ -9,6 +10,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/prefs/prefs_store.hpp"
+#include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
@@ -90,6 +93,83 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
     EXPECT_EQ(ui->secondX_label->text, "X10");
+}
+
+TEST_F(PaintingScreenTest, APressAndReleaseWithinOneFrameBuysOnce) {
+    UiPartyContainer& slot = FirstSlot();
+    const double money = GameController::curMoney;
+    const float price = slot.curPrice;
+    const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
+    world.PointerDown(button);
+    world.PointerUp(button);
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(slot.lvl, 1);
+    EXPECT_NEAR(GameController::curMoney, money - price, 1e-3) << "the next income tick is half a second away";
+    world.RunFrames(30);
+    EXPECT_FLOAT_EQ(slot.lvl, 1) << "one click, no hold";
+}
+
+TEST_F(PaintingScreenTest, SwitchingTheBuyQuantityRepricesEverySlotAtOnce) {
+    auto* ui = UiController::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    GameController::curMoney = 1000;
+    world.Click(ui->secondX_label->gameObject()->parent());
+    world.Click(ui->secondX_label->gameObject()->parent());
+    ASSERT_EQ(UiController::GlobalSecondX, 50);
+    for (const auto& level : UiController::allUiPartyContainers) {
+        for (const auto& slot : level) {
+            SCOPED_TRACE("slot " + std::to_string(slot->id) + " of level " + std::to_string(slot->id_gun));
+            EXPECT_FLOAT_EQ(slot->curPrice, slot->GetPrice() * 5);
+            EXPECT_EQ(slot->seconds_label->text, "+50");
+        }
+    }
+    UiPartyContainer& slot = FirstSlot();
+    EXPECT_EQ(slot.price_label->text, core::FormattingNum(slot.GetPrice() * 5.0f));
+
+    const double money = GameController::curMoney;
+    world.Click(slot.upgrade_bt->gameObject());
+    EXPECT_FLOAT_EQ(slot.curProgres, 50);
+    EXPECT_NEAR(money - GameController::curMoney, 22.5, 1e-3) << "fifty points at 0.45 for ten";
+}
+
+// Every slot of the level is live from the start, whatever tab shows.
+TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart) {
+    const auto& slots = UiController::allUiPartyContainers.at(0);
+    GameController::developerKeys = true;
+    world.PressKey(engine::Key::P);
+    GameController::developerKeys = false;
+    auto* ui = UiController::Instance.get();
+    world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
+    world.Click(ui->allImageChoiseBg_DownPanel[2]->gameObject()->parent());
+    for (const auto& slot : slots) {
+        SCOPED_TRACE("slot " + std::to_string(slot->id));
+        EXPECT_FLOAT_EQ(slot->curProgres, slot->maxProgres - 10) << "the developer key sticks on every tab";
+        EXPECT_EQ(slot->progress_label->text,
+                  core::FormatFloat(slot->curProgres) + "/" + core::FormatFloat(slot->maxProgres));
+    }
+}
+
+TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
+    const auto& slots = UiController::allUiPartyContainers.at(0);
+    ASSERT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
+    std::vector<float> dissolve;
+    for (const auto& slot : slots) {
+        ASSERT_NE(slot->curGunMat, nullptr);
+        engine::PrefsStore::SetFloat(slot->PrefsKey("curProgres"), slot->maxProgres / 2);
+    }
+    engine::PrefsStore::Save();
+    world.engine().UnloadSceneAsync("Main");
+    world.RunFrames(2);
+    UiController::ResetStatics();
+    GameController::ResetToUnloaded();
+    world.engine().LoadScene("Main");
+    world.Advance(0.5);
+    for (const auto& slot : UiController::allUiPartyContainers.at(0)) {
+        SCOPED_TRACE("slot " + std::to_string(slot->id) + (slot->gameObject()->activeSelf() ? " shown" : " hidden"));
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), 0.4f);
+        EXPECT_FALSE(slot->price_label->text.empty());
+        EXPECT_EQ(slot->seconds_label->text, "+1");
+    }
 }
 
 }  // namespace

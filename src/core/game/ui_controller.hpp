@@ -101,6 +101,9 @@ public:
     // The template of a slot's paid upgrade button, copied for every slot into
     // the upgrades tab after the global buttons.
     engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
+    // The template of a slot's one-off upgrade taken with a rewarded ad, copied
+    // for every slot after its paid button.
+    engine::Ref<engine::GameObject> upgradeWithAdsTemplate;
     // The gallery room's anchor for the copy of each level's finished picture;
     // empty until the gallery room exists (levels without an anchor get no copy).
     std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
@@ -176,7 +179,8 @@ private:
     void OnCurrentPictureProgress(float percent);
     void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);
     UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
-    void CreateSlotUpgrade(UiPartyContainer& slot);
+    // One of the slot's pair of upgrade buttons from its template; null without one.
+    UiUpgradeContainer* CreateSlotUpgrade(UiPartyContainer& slot, const engine::GameObject* templ);
     void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
     engine::TimedTask InvokeChoisePartyLater();
     // The offset from the content's top down to a row, in the scroll view's space.
