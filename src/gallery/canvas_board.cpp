@@ -94,12 +94,13 @@ void AddBoardPart(engine::Engine& engine, engine::GameObject& root, const char* 
 
 }  // namespace
 
-void AddCanvasBoard(engine::Engine& engine, engine::GameObject& root, Vec2 worldSize) {
+Vec2 AddCanvasBoard(engine::Engine& engine, engine::GameObject& root, Vec2 worldSize) {
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
     material->name = "Canvas board";
     const Vec2 half = worldSize * 0.5f;
     AddBoardPart(engine, root, "Canvas Board", MakeFront(half), material);
     AddBoardPart(engine, root, "Canvas Back", MakeBack(half), material);
+    return worldSize + Vec2(2 * kFrameWidth);
 }
 
 }  // namespace gallery

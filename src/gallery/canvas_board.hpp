@@ -8,7 +8,8 @@
 
 namespace gallery {
 
-// Adds the board under root for a picture of worldSize, centred on it, behind its paint.
-void AddCanvasBoard(engine::Engine& engine, engine::GameObject& root, engine::Vec2 worldSize);
+// Adds the board under root for a picture of worldSize, centred on it, behind
+// its paint; returns the size of the framed board.
+engine::Vec2 AddCanvasBoard(engine::Engine& engine, engine::GameObject& root, engine::Vec2 worldSize);
 
 }  // namespace gallery

@@ -5,6 +5,7 @@
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
 #include "gallery/lim_rotate.hpp"
+#include "gallery/pinch_zoom.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"
@@ -104,6 +105,7 @@ void GunPartyPrefab::RestoreTurntable() {
     _startRotation.emplace(nameGun + "_rotation", turntable->GestureDeltaYRotation);
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
+    if (auto* zoom = turntable->GetComponent<PinchZoom>()) zoom->FitContent(boardSize);
 }
 
 // On the UI controller, so the delay runs on while this picture is switched away.

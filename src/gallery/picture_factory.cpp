@@ -113,7 +113,7 @@ engine::GameObject* PictureFactory::Build(const PictureData& picture) {
         (PaintsWithPencil(part.kind) ? gun->allLineAnimClips : gun->allToneAndColorAnimClips).push_back(clip);
     }
     AddTools(*root, *gun);
-    AddCanvasBoard(engine_, *root, picture.worldSize);
+    gun->boardSize = AddCanvasBoard(engine_, *root, picture.worldSize);
     return root;
 }
 

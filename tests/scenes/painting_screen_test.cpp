@@ -23,19 +23,21 @@ using testing_support::TestWorld;
 
 namespace {
 
+void LoadMainScene(TestWorld& world) {
+    GameController::ResetToUnloaded();
+    UiController::ResetStatics();
+    ProductionHooks::Reset();
+    LevelAssemblyHooks::Reset();
+    PoolManager::Reset();
+    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
+    scenes::RegisterGameScenes(world.engine());
+    world.engine().LoadScene("Main");
+    world.Advance(0.5);
+}
+
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
-    void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
-        world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
-        scenes::RegisterGameScenes(world.engine());
-        world.engine().LoadScene("Main");
-        world.Advance(0.5);
-    }
+    void SetUp() override { LoadMainScene(world); }
     void TearDown() override {
         GameController::OnRefreshReceived.Clear();
         PoolManager::Reset();
@@ -169,6 +171,25 @@ TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
         EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), 0.4f);
         EXPECT_FALSE(slot->price_label->text.empty());
         EXPECT_EQ(slot->seconds_label->text, "+1");
+    }
+}
+
+TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+    for (const char* language :
+         {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
+        SCOPED_TRACE(language);
+        TestWorld world;
+        world.engine().application().systemLanguage = language;
+        LoadMainScene(world);
+        const engine::GameObject* buySwitch = UiController::Instance->secondX_label->gameObject()->parent();
+        const engine::GameObject* captionObject = buySwitch->FindChild("Caption");
+        ASSERT_NE(captionObject, nullptr);
+        const auto* caption = captionObject->GetComponent<engine::Label>();
+        EXPECT_NE(caption->text, "ui_buy_x");
+        EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize) << caption->text;
+        GameController::OnRefreshReceived.Clear();
+        PoolManager::Reset();
+        UiController::ResetStatics();
     }
 }
 
