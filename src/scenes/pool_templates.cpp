@@ -44,7 +44,11 @@ engine::GameObject* FloatingLabel(engine::Engine& engine) {
     text->wrap = false;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
+    // Light gold in a dark outline reads on the cream wall, the white rows and the gold buttons.
+    text->outlineColor = palette::kInk;
+    text->outlineWidth = 2;
     auto* floating = object->AddComponent<UiLabel>();
+    floating->shownColor = engine::Color::FromBytes(255, 222, 110);
     floating->_selfRT = rect;
     floating->_selfText = text;
     object->AddComponent<PoolObject>();

@@ -147,12 +147,15 @@ void UiController::UpdateProductionText(bool onlyUpdate) {
     engine::GameObject* label = PoolManager::GetObject("label");
     if (!label) return;
     if (!onlyUpdate && addMoneyButton) {
+        // From just above the button, each tap a little beside the last, so rapid taps fan out.
+        constexpr float kFan[] = {0, -28, 28, -14, 14};
+        const float x = kFan[static_cast<std::size_t>(countBulletClick) % std::size(kFan)];
         label->SetParent(addMoneyButton->gameObject(), false);
-        label->transform().SetLocalPosition({0, 0, 10});
+        label->transform().SetLocalPosition({x, addMoneyButton->size().y * 0.5f + 8, 10});
         label->transform().SetLocalScale(engine::Vec3(1));
         label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
-    if (auto* text = label->GetComponentInChildren<engine::Label>()) text->text = "+ " + FormattingNum(cellProduction);
+    if (auto* text = label->GetComponentInChildren<engine::Label>()) text->text = "+" + FormattingNum(cellProduction);
 }
 
 void UiController::ClickAddMoneyButton() {

@@ -26,6 +26,10 @@ public:
     float lineSpacing = 1;
     bool richText = true;
     VerticalOverflow overflow = VerticalOverflow::Overflow;
+    // An outline around every glyph, outlineWidth pixels wide (0: none); it
+    // fades with the text's own alpha.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
 
     void SetText(std::string value) { text = std::move(value); }
     const TextLayout& Layout() const;
