@@ -39,16 +39,17 @@ engine::GameObject* FloatingLabel(engine::Engine& engine) {
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->sizeDelta = {220, 44};
     auto* text = object->AddComponent<engine::Label>();
-    text->fontSize = 30;
+    text->fontSize = 24;
     text->bold = true;
     text->wrap = false;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
-    // Light gold in a dark outline reads on the cream wall, the white rows and the gold buttons.
-    text->outlineColor = palette::kInk;
+    // Money green in a white outline reads on the cream wall, the white rows,
+    // the gold buttons and the picture, and stays clean as it fades.
+    text->outlineColor = engine::Color::White();
     text->outlineWidth = 2;
     auto* floating = object->AddComponent<UiLabel>();
-    floating->shownColor = engine::Color::FromBytes(255, 222, 110);
+    floating->shownColor = engine::Color::FromBytes(28, 150, 62);
     floating->_selfRT = rect;
     floating->_selfText = text;
     object->AddComponent<PoolObject>();

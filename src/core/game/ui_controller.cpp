@@ -147,11 +147,12 @@ void UiController::UpdateProductionText(bool onlyUpdate) {
     engine::GameObject* label = PoolManager::GetObject("label");
     if (!label) return;
     if (!onlyUpdate && addMoneyButton) {
-        // From just above the button, each tap a little beside the last, so rapid taps fan out.
-        constexpr float kFan[] = {0, -28, 28, -14, 14};
-        const float x = kFan[static_cast<std::size_t>(countBulletClick) % std::size(kFan)];
+        // From just above the button, each tap beside and above the last, so rapid
+        // taps fan out to the right (the button sits at the screen's left edge).
+        constexpr engine::Vec2 kFan[] = {{0, 0}, {52, 24}, {104, 6}, {26, 44}, {78, 32}};
+        const engine::Vec2 fan = kFan[static_cast<std::size_t>(countBulletClick) % std::size(kFan)];
         label->SetParent(addMoneyButton->gameObject(), false);
-        label->transform().SetLocalPosition({x, addMoneyButton->size().y * 0.5f + 8, 10});
+        label->transform().SetLocalPosition({fan.x, addMoneyButton->size().y * 0.5f + 6 + fan.y, 10});
         label->transform().SetLocalScale(engine::Vec3(1));
         label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
