@@ -177,7 +177,8 @@ TEST_F(AssemblyTest, TheLastChosenTabReopensATenthOfASecondAfterTheBuild) {
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab) << "the build ends spinning";
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     world.Advance(0.05);
-    EXPECT_FALSE(Shown(Slot(0, 1)));
+    EXPECT_TRUE(Shown(Slot(0, 1))) << "the last tab's rows show from the first frame";
+    EXPECT_FALSE(Shown(Slot(0, 0)));
 
     world.Advance(0.1);
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);

@@ -10,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/rich_label.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
@@ -191,6 +192,33 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
         PoolManager::Reset();
         UiController::ResetStatics();
     }
+}
+
+TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
+    GameController::ResetToUnloaded();
+    UiController::ResetStatics();
+    ProductionHooks::Reset();
+    LevelAssemblyHooks::Reset();
+    PoolManager::Reset();
+    TestWorld world;
+    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
+    scenes::RegisterGameScenes(world.engine());
+    world.engine().LoadScene("Loader");
+    for (int frame = 0; frame < 120 && world.engine().GetScene("Loader"); ++frame) world.RunFrames(1);
+    ASSERT_EQ(world.engine().GetScene("Loader"), nullptr);
+
+    const UiController& ui = *UiController::Instance;
+    EXPECT_FALSE(ui._curMoney->text.empty());
+    EXPECT_NE(ui._curSeconds->text.find("10 / "), std::string::npos) << ui._curSeconds->text;
+    EXPECT_EQ(ui.multiplierLabel->text, "1x");
+    EXPECT_EQ(ui.curProgress->text, "0.00%");
+    const UiPartyContainer& slot = *UiController::allUiPartyContainers.at(0).at(0);
+    EXPECT_TRUE(slot.gameObject()->activeInHierarchy()) << "the list shows its rows";
+    EXPECT_EQ(slot.price_label->text, core::FormattingNum(slot.curPrice));
+    EXPECT_EQ(slot.seconds_label->text, "+1");
+    GameController::OnRefreshReceived.Clear();
+    PoolManager::Reset();
+    UiController::ResetStatics();
 }
 
 }  // namespace

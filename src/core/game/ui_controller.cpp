@@ -82,6 +82,10 @@ void UiController::Start() {
         panelForCoin = coins->transform().rect();
     }
     RefreshMoneyText();
+    // The slots are built by now: the first frame shows the picture's completion
+    // and, once the frame's updates have settled the speed boost, the income.
+    DrawCompletion();
+    StartTask(FirstIncomeText());
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
     if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
 }
@@ -104,6 +108,16 @@ engine::TimedTask UiController::MoneyText() {
     if (const GunPartyPrefab* picture = CurrentPicture(); picture && nameGun) nameGun->text = picture->nameGun;
     if (cellProductionText) cellProductionText->text = "+" + FormattingNum(cellProduction);
     co_await engine::WaitForSeconds(0.5);
+    DrawIncome();
+    StartTask(MoneyText());
+}
+
+engine::TimedTask UiController::FirstIncomeText() {
+    co_await engine::NextFrame();
+    DrawIncome();
+}
+
+void UiController::DrawIncome() {
     const float multiplier = IncomeMultiplier();
     if (_curSeconds) {
         _curSeconds->text = "<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
@@ -114,7 +128,6 @@ engine::TimedTask UiController::MoneyText() {
         std::replace(text.begin(), text.end(), ',', '.');
         multiplierLabel->text = text;
     }
-    StartTask(MoneyText());
 }
 
 float UiController::CurrentLevelProgress() const {
@@ -125,11 +138,16 @@ float UiController::CurrentLevelProgress() const {
 
 engine::TimedTask UiController::ProgressText() {
     co_await engine::WaitForSeconds(1);
+    const float percent = DrawCompletion();
+    StartTask(ProgressText());
+    OnCurrentPictureProgress(percent);
+}
+
+float UiController::DrawCompletion() {
     const float percent = CurrentLevelProgress();
     if (curProgress) curProgress->text = core::FormatPercent2(percent) + "%";
     if (circleProgress) circleProgress->SetFillAmount(percent / 100.0f);
-    StartTask(ProgressText());
-    OnCurrentPictureProgress(percent);
+    return percent;
 }
 
 void UiController::OnCurrentPictureProgress(float percent) {

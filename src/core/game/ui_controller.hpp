@@ -174,7 +174,12 @@ private:
     static std::array<std::vector<std::vector<PartEntryRef>>*, 4> PartLists();
     void SubscribeUpgradeMark();
     engine::TimedTask MoneyText();
+    // The income per second and its multiplier.
+    void DrawIncome();
+    engine::TimedTask FirstIncomeText();
     engine::TimedTask ProgressText();
+    // The current picture's completion in text and ring; returns it in percent.
+    float DrawCompletion();
     // A finished current picture starts the level change, once per picture.
     void OnCurrentPictureProgress(float percent);
     void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);

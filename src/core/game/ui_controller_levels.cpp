@@ -102,6 +102,9 @@ void UiController::InitPartyContainer(const std::vector<engine::Ref<engine::Game
         AssembleLevel(*picture, level);
     }
     if (scrollRectMiddlePanel) scrollRectMiddlePanel->SetEnabled(true);
+    // The last tab's rows show at once, so the first frame has a list; the
+    // tab is chosen properly (and scrolled) a moment later.
+    OpenAllContainersForParty(LastCategory());
     FullscreenMode();
     StartTask(InvokeChoisePartyLater());
 }
