@@ -11,6 +11,7 @@
 #include "progression/ads/ads_controller.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
+#include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
@@ -40,10 +41,11 @@ void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    engine::GameObject* column = BuildPortraitColumn(canvas);
     auto& ui = Controller<UiController>(scene);
-    BuildHud(canvas, Controller<GameController>(scene), ui);
-    BuildPaintingPanel(canvas, ui);
-    BuildTabBar(canvas, ui);
+    BuildHud(column, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(column, ui);
+    BuildTabBar(column, ui);
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

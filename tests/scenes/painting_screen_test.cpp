@@ -11,6 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rich_label.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
@@ -219,6 +220,23 @@ TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
     GameController::OnRefreshReceived.Clear();
     PoolManager::Reset();
     UiController::ResetStatics();
+}
+
+TEST_F(PaintingScreenTest, OnAWideWindowThePortraitColumnStaysCentredAtItsWidth) {
+    auto* ui = UiController::Instance.get();
+    // A landscape window 1600 × 900: the canvas scales by its height.
+    world.engine().screen().width = 1600;
+    world.engine().screen().height = 900;
+    world.RunFrames(1);
+    const float scale = 900.0f / 960.0f;
+    const engine::GameObject* tabBar = ui->allImageChoiseBg_DownPanel[0]->gameObject()->parent()->parent();
+    const engine::Rect bar = tabBar->transform().rect()->WorldRect();
+    EXPECT_NEAR(bar.center().x, 800, 0.5f);
+    EXPECT_LT(bar.size.x, 540 * scale) << "inside the designed width";
+    EXPECT_GT(bar.size.x, 500 * scale);
+    const engine::Rect list = ui->scrollRectMiddlePanel->transform().rect()->WorldRect();
+    EXPECT_NEAR(list.center().x, 800, 0.5f);
+    EXPECT_LT(list.size.x, 540 * scale);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ Created TryCreate(const WindowSettings& settings, int samples) {
     created.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
     if (!created.window) return created;
+    if (settings.resizable) SDL_SetWindowMinimumSize(created.window, settings.minWidth, settings.minHeight);
     created.context = SDL_GL_CreateContext(created.window);
     if (!created.context) {
         SDL_DestroyWindow(created.window);
