@@ -208,7 +208,9 @@ void UiUpgradeContainer::Upgrade() {
     if (bt_for_ads) production::PunchButtonScale(bt_for_ads->transform());
     production::PlayClickParticle(pivotForParticle.get());
     ProductionHooks::UpgradeFeedback();
-    const bool adReady = RewardedAdGate::CanWatchVideo();
+    // The ad kit stops offering an ad once it shows it, so the ad a purchase is
+    // taken with counts as ready.
+    const bool adReady = takingWithAd_ || RewardedAdGate::CanWatchVideo();
     // The global buttons count purchases made while an ad could be taken instead.
     if (curTypeUpgrade != Type::partyUpgrade && adReady) {
         ++lvlUpgrade;
@@ -259,9 +261,7 @@ void UiUpgradeContainer::ApplyEffect(bool adReady) {
             }
             break;
         case Type::partyUpgrade_ads:
-            // The ad kit stops offering an ad once it shows it, so an ad taken
-            // by the request counts as ready.
-            if (adReady || takingWithAd_) {
+            if (adReady) {
                 stateHold = false;
                 if (slot) slot->AddedSeconds(0.05f);
                 Hide();

@@ -199,6 +199,12 @@ TEST_F(UpgradeButtonTest, TheAdOnlySlotButtonGivesItsBonusThroughItsAdButton) {
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
     EXPECT_FALSE(button->gameObject()->activeSelf());
     EXPECT_EQ(PrefsStore::GetInt(button->SlotUsedKey(), 1), 0) << "used up for later runs";
+
+    SetAdReady(true);
+    GameController::curMoney = 1e9;
+    UiUpgradeContainer* offline = StartedButton(Type::offlineCells);
+    offline->UpgradeWithAds();
+    EXPECT_EQ(offline->lvlUpgrade, 0) << "a global button's count starts again after its ad";
 }
 
 TEST_F(UpgradeButtonTest, APressReleasedWithinOneFrameBuysOnce) {

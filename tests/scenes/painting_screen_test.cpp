@@ -239,4 +239,24 @@ TEST_F(PaintingScreenTest, OnAWideWindowThePortraitColumnStaysCentredAtItsWidth)
     EXPECT_LT(list.size.x, 540 * scale);
 }
 
+TEST_F(PaintingScreenTest, EachTapFloatsItsAmountFromAboveTheButtonBesideTheLast) {
+    auto* ui = UiController::Instance.get();
+    world.Advance(2.0);  // the pool is ready two seconds after the start
+    engine::GameObject* button = ui->addMoneyButton->gameObject();
+    const float top = ui->addMoneyButton->size().y / 2;
+    std::vector<float> xs;
+    for (int tap = 0; tap < 3; ++tap) {
+        world.Click(button);
+        const auto& children = button->children();
+        const engine::GameObject* label = children.back().get();
+        const auto* text = label->GetComponentInChildren<engine::Label>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "+100");
+        EXPECT_GT(label->transform().localPosition().y, top) << "starts above the button";
+        xs.push_back(label->transform().localPosition().x);
+    }
+    EXPECT_NE(xs[0], xs[1]);
+    EXPECT_NE(xs[1], xs[2]);
+}
+
 }  // namespace
