@@ -31,13 +31,13 @@ void BuildSide(engine::GameObject* canvas, const char* name, bool left, float ha
 }  // namespace
 
 engine::GameObject* BuildPortraitColumn(engine::GameObject* canvas) {
-    const float width = canvas->GetComponent<engine::Canvas>()->referenceResolution.x;
+    const float width = canvas->GetComponent<engine::Canvas>()->referenceResolution().x;
     BuildSide(canvas, "BackdropLeft", true, width / 2);
     BuildSide(canvas, "BackdropRight", false, width / 2);
     engine::RectTransform* column = UiBuilder::CreateRect(canvas, "Column", Vec2(0));
-    column->anchorMin = {0.5f, 0};
-    column->anchorMax = {0.5f, 1};
-    column->sizeDelta = {width, 0};
+    column->SetAnchorMin({0.5f, 0});
+    column->SetAnchorMax({0.5f, 1});
+    column->SetSizeDelta({width, 0});
     return column->gameObject();
 }
 

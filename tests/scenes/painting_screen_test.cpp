@@ -53,7 +53,7 @@ struct PaintingScreenTest : ::testing::Test {
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    EXPECT_EQ(slot.progress_label->text, "0/52");
+    EXPECT_EQ(slot.progress_label->text(), "0/52");
     const double money = GameController::curMoney;
 
     const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
@@ -65,7 +65,7 @@ TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASeco
     // One purchase on the first frame of the hold, then one every 0.2 s.
     EXPECT_NEAR(slot.lvl, 11, 1);
     EXPECT_FLOAT_EQ(slot.curProgres, slot.lvl);
-    EXPECT_EQ(slot.progress_label->text, core::FormatFloat(slot.curProgres) + "/52");
+    EXPECT_EQ(slot.progress_label->text(), core::FormatFloat(slot.curProgres) + "/52");
     EXPECT_LT(GameController::curMoney, money) << "the purchases cost more than two seconds of income";
     EXPECT_GT(GameController::curMoneyInSecond, 10);
     const float lvl = slot.lvl;
@@ -93,10 +93,10 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }
 
-    EXPECT_EQ(ui->secondX_label->text, "X1");
+    EXPECT_EQ(ui->secondX_label->text(), "X1");
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
-    EXPECT_EQ(ui->secondX_label->text, "X10");
+    EXPECT_EQ(ui->secondX_label->text(), "X10");
 }
 
 TEST_F(PaintingScreenTest, APressAndReleaseWithinOneFrameBuysOnce) {
@@ -124,11 +124,11 @@ TEST_F(PaintingScreenTest, SwitchingTheBuyQuantityRepricesEverySlotAtOnce) {
         for (const auto& slot : level) {
             SCOPED_TRACE("slot " + std::to_string(slot->id) + " of level " + std::to_string(slot->id_gun));
             EXPECT_FLOAT_EQ(slot->curPrice, slot->GetPrice() * 5);
-            EXPECT_EQ(slot->seconds_label->text, "+50");
+            EXPECT_EQ(slot->seconds_label->text(), "+50");
         }
     }
     UiPartyContainer& slot = FirstSlot();
-    EXPECT_EQ(slot.price_label->text, core::FormattingNum(slot.GetPrice() * 5.0f));
+    EXPECT_EQ(slot.price_label->text(), core::FormattingNum(slot.GetPrice() * 5.0f));
 
     const double money = GameController::curMoney;
     world.Click(slot.upgrade_bt->gameObject());
@@ -148,7 +148,7 @@ TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart)
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
         EXPECT_FLOAT_EQ(slot->curProgres, slot->maxProgres - 10) << "the developer key sticks on every tab";
-        EXPECT_EQ(slot->progress_label->text,
+        EXPECT_EQ(slot->progress_label->text(),
                   core::FormatFloat(slot->curProgres) + "/" + core::FormatFloat(slot->maxProgres));
     }
 }
@@ -171,8 +171,8 @@ TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
     for (const auto& slot : UiController::allUiPartyContainers.at(0)) {
         SCOPED_TRACE("slot " + std::to_string(slot->id) + (slot->gameObject()->activeSelf() ? " shown" : " hidden"));
         EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), 0.4f);
-        EXPECT_FALSE(slot->price_label->text.empty());
-        EXPECT_EQ(slot->seconds_label->text, "+1");
+        EXPECT_FALSE(slot->price_label->text().empty());
+        EXPECT_EQ(slot->seconds_label->text(), "+1");
     }
 }
 
@@ -187,8 +187,8 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
         const engine::GameObject* captionObject = buySwitch->FindChild("Caption");
         ASSERT_NE(captionObject, nullptr);
         const auto* caption = captionObject->GetComponent<engine::Label>();
-        EXPECT_NE(caption->text, "ui_buy_x");
-        EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize) << caption->text;
+        EXPECT_NE(caption->text(), "ui_buy_x");
+        EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize()) << caption->text();
         GameController::OnRefreshReceived.Clear();
         PoolManager::Reset();
         UiController::ResetStatics();
@@ -209,14 +209,14 @@ TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
     ASSERT_EQ(world.engine().GetScene("Loader"), nullptr);
 
     const UiController& ui = *UiController::Instance;
-    EXPECT_FALSE(ui._curMoney->text.empty());
-    EXPECT_NE(ui._curSeconds->text.find("10 / "), std::string::npos) << ui._curSeconds->text;
-    EXPECT_EQ(ui.multiplierLabel->text, "1x");
+    EXPECT_FALSE(ui._curMoney->text().empty());
+    EXPECT_NE(ui._curSeconds->text().find("10 / "), std::string::npos) << ui._curSeconds->text();
+    EXPECT_EQ(ui.multiplierLabel->text(), "1x");
     EXPECT_EQ(ui.curProgress->text, "0.00%");
     const UiPartyContainer& slot = *UiController::allUiPartyContainers.at(0).at(0);
     EXPECT_TRUE(slot.gameObject()->activeInHierarchy()) << "the list shows its rows";
-    EXPECT_EQ(slot.price_label->text, core::FormattingNum(slot.curPrice));
-    EXPECT_EQ(slot.seconds_label->text, "+1");
+    EXPECT_EQ(slot.price_label->text(), core::FormattingNum(slot.curPrice));
+    EXPECT_EQ(slot.seconds_label->text(), "+1");
     GameController::OnRefreshReceived.Clear();
     PoolManager::Reset();
     UiController::ResetStatics();
@@ -225,8 +225,7 @@ TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
 TEST_F(PaintingScreenTest, OnAWideWindowThePortraitColumnStaysCentredAtItsWidth) {
     auto* ui = UiController::Instance.get();
     // A landscape window 1600 × 900: the canvas scales by its height.
-    world.engine().screen().width = 1600;
-    world.engine().screen().height = 900;
+    world.engine().SetScreen({1600, 900, 1});
     world.RunFrames(1);
     const float scale = 900.0f / 960.0f;
     const engine::GameObject* tabBar = ui->allImageChoiseBg_DownPanel[0]->gameObject()->parent()->parent();
@@ -251,7 +250,7 @@ TEST_F(PaintingScreenTest, EachTapFloatsItsAmountFromAboveTheButtonBesideTheLast
         const engine::GameObject* label = children.back().get();
         const auto* text = label->GetComponentInChildren<engine::Label>();
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text, "+100");
+        EXPECT_EQ(text->text(), "+100");
         EXPECT_GT(label->transform().localPosition().y, top) << "starts above the button";
         xs.push_back(label->transform().localPosition().x);
     }

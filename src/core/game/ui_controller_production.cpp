@@ -42,7 +42,7 @@ void UiController::SwitchSecondAddX() {
             break;
         }
     }
-    if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
+    if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
     // Every price follows the new quantity at once, shown in this same frame.
     for (const auto& level : allUiPartyContainers) {
         for (const auto& slot : level) {
