@@ -8,6 +8,8 @@
 #include "platform/component.hpp"
 #include "platform/math.hpp"
 
+namespace gallery {
+
 class PinchZoom : public engine::Behaviour<PinchZoom> {
 public:
     static constexpr float kMinScale = 0.6f;
@@ -28,3 +30,5 @@ private:
 
     float lastDistance_ = 0;
 };
+
+}  // namespace gallery

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "core/game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
+#include "gallery/gallery_state.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 
@@ -122,7 +123,7 @@ TEST_F(TurntableTest, TheIdleSpinTurnsOnlyWhileThePictureMaySpin) {
 }
 
 TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
-    auto* zoom = screen.turntable->gameObject()->AddComponent<PinchZoom>();
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
     auto& input = screen.world.input();
     input.TouchBegin(0, {200, 600});
     input.TouchBegin(1, {300, 600});
@@ -144,7 +145,7 @@ TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
 }
 
 TEST_F(TurntableTest, TheZoomKeepsThePictureWithinItsArea) {
-    auto* zoom = screen.turntable->gameObject()->AddComponent<PinchZoom>();
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
     const engine::Vec2 area = zoom->area;
     struct Case {
         const char* picture;
@@ -152,7 +153,7 @@ TEST_F(TurntableTest, TheZoomKeepsThePictureWithinItsArea) {
         float maxScale;
     };
     const Case cases[] = {
-        {"small: the usual limit", {1, 1}, PinchZoom::kMaxScale},
+        {"small: the usual limit", {1, 1}, gallery::PinchZoom::kMaxScale},
         {"tall: its height", {1.5f, 2.14f}, area.y / 2.14f},
         {"wide: its width, below 1", {3.37f, 2.14f}, area.x / 3.37f},
     };

@@ -2,9 +2,9 @@
 
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
@@ -15,8 +15,6 @@
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
-#include "production/level_assembly_hooks.hpp"
-#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "scenes/game_scenes.hpp"
@@ -25,12 +23,8 @@ using testing_support::TestWorld;
 
 namespace {
 
+// A GameStateReset must stand beside the world.
 void LoadMainScene(TestWorld& world) {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    ProductionHooks::Reset();
-    LevelAssemblyHooks::Reset();
-    PoolManager::Reset();
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
@@ -40,14 +34,9 @@ void LoadMainScene(TestWorld& world) {
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
     void SetUp() override { LoadMainScene(world); }
-    void TearDown() override {
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        ProductionHooks::Reset();
-        UiController::ResetStatics();
-    }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
@@ -81,14 +70,14 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     EXPECT_EQ(ui->nameGun->text, "Mona Lisa");
 
     world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
-        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == level_assembly::kTonesTab);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == production::kTonesTab);
     }
 
     world.Click(ui->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     for (std::size_t k = 0; k < ui->allUiUpgradeContainer.size(); ++k) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }
@@ -155,8 +144,7 @@ TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart)
 
 TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
     const auto& slots = UiController::allUiPartyContainers.at(0);
-    ASSERT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
-    std::vector<float> dissolve;
+    ASSERT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
     for (const auto& slot : slots) {
         ASSERT_NE(slot->curGunMat, nullptr);
         engine::PrefsStore::SetFloat(slot->PrefsKey("curProgres"), slot->maxProgres / 2);
@@ -181,6 +169,7 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
          {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
         SCOPED_TRACE(language);
         TestWorld world;
+        testing_support::GameStateReset reset;
         world.engine().application().systemLanguage = language;
         LoadMainScene(world);
         const engine::GameObject* buySwitch = UiController::Instance->secondX_label->gameObject()->parent();
@@ -189,19 +178,12 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
         const auto* caption = captionObject->GetComponent<engine::Label>();
         EXPECT_NE(caption->text(), "ui_buy_x");
         EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize()) << caption->text();
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        UiController::ResetStatics();
     }
 }
 
 TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    ProductionHooks::Reset();
-    LevelAssemblyHooks::Reset();
-    PoolManager::Reset();
     TestWorld world;
+    testing_support::GameStateReset reset;
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Loader");
@@ -217,9 +199,6 @@ TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
     EXPECT_TRUE(slot.gameObject()->activeInHierarchy()) << "the list shows its rows";
     EXPECT_EQ(slot.price_label->text(), core::FormattingNum(slot.curPrice));
     EXPECT_EQ(slot.seconds_label->text(), "+1");
-    GameController::OnRefreshReceived.Clear();
-    PoolManager::Reset();
-    UiController::ResetStatics();
 }
 
 TEST_F(PaintingScreenTest, OnAWideWindowThePortraitColumnStaysCentredAtItsWidth) {
