@@ -123,8 +123,8 @@ void UiPartyContainer::OnEnable() { StartTask(RefreshTask()); }
 void UiPartyContainer::Start() { StartSlot(); }
 
 void UiPartyContainer::StartSlot() {
-    if (started_) return;
-    started_ = true;
+    if (slotStarted_) return;
+    slotStarted_ = true;
     LoadPrefs();
     if (upgrade_bt) upgrade_bt_rect = upgrade_bt->transform().rect();
     // Every label now, so the row is complete on the first frame it is shown.

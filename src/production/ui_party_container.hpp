@@ -87,7 +87,7 @@ public:
     // calls it for every slot of a level once the level's slots exist, so
     // slots on tabs never shown are live too; later calls do nothing.
     void StartSlot();
-    bool started() const { return started_; }
+    bool started() const { return slotStarted_; }
     void SavePrefs();
     void Upgrade();
     // For the upgrade button's press (true) and release (false).
@@ -136,5 +136,5 @@ private:
     bool Affordable() const;
     float IncomeOfStep(float step) const;
 
-    bool started_ = false;
+    bool slotStarted_ = false;
 };
