@@ -9,6 +9,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/cross_promo_panel.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
@@ -44,6 +46,8 @@ void BuildScreen(engine::Scene& scene) {
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);
     BuildTabBar(canvas, ui);
+    BuildCrossPromoPanel(canvas);
+    BuildConsentWindow(engine::Engine::Current());
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

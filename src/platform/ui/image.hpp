@@ -3,6 +3,7 @@
 // colour when there is no sprite, optionally with rounded corners. Filled
 // images show a part of themselves (progress bars, timers, circle progress).
 
+#include "platform/scene3d/render_texture.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
@@ -20,6 +21,7 @@ enum RadialOrigin { kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadial
 class Image : public Behaviour<Image, Graphic> {
 public:
     SpritePtr sprite;  // null: a solid colour
+    RenderTexturePtr texture;  // drawn instead of the sprite when set (video frames)
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

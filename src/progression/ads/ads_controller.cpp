@@ -1,6 +1,7 @@
 #include "progression/ads/ads_controller.hpp"
 
 #include "core/game/ui_controller.hpp"
+#include "kit/consent/gdpr.hpp"
 #include "platform/engine.hpp"
 #include "text/localization/localization_controller.hpp"
 
@@ -11,6 +12,10 @@ void AdsController::Awake() {
     Instance = this;
     // The kit's panels speak the player's language.
     _startup.emplace([](const std::string& key) { return LocalizationController::Translate(key); });
+    // The consent window opened without a callback closes with this controller's settings refresh.
+    Brindlewerk::GDPR::GDPR::AdsSettingsCallback = [] {
+        if (Instance) Instance->UpdateGDPRSettings();
+    };
 }
 
 void AdsController::Start() { LaunchSDKs(); }
