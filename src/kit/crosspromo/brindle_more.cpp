@@ -57,6 +57,18 @@ std::optional<std::string> BrindleMore::LocalVideoPath(const std::string& videoA
     return engine::Engine::Current().application().persistentDataPath().string() + "/" + name;
 }
 
+bool BrindleMore::IsPlainVideoPath(const std::string& videoUrl) {
+    if (videoUrl.empty() || videoUrl.front() != '/') return false;
+    std::size_t start = 1;
+    for (;;) {
+        const std::size_t end = videoUrl.find('/', start);
+        const std::string piece = videoUrl.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end == std::string::npos) return IsPlainFileName(piece);
+        if (piece == "." || piece == "..") return false;
+        start = end + 1;
+    }
+}
+
 void BrindleMore::Play() {
     if (CrossPromoStatus != Status::Offline) return;
     if (engine::GameObject* panel = Panel(); panel && panel->activeSelf()) Hide();
@@ -81,7 +93,7 @@ engine::TimedTask BrindleMore::Launch() {
 engine::TimedTask BrindleMore::Show() {
     const std::string address = Core::CrossPromoConstants::ServerAdress() + CurrentAd->Content.VideoURL;
     const auto localPath = LocalVideoPath(address);
-    if (!localPath) {
+    if (!localPath || !IsPlainVideoPath(CurrentAd->Content.VideoURL)) {
         Log::Error("Cross-promotion: the video address \"" + address +
                    "\" does not end in a plain file name; the ad is not shown");
         co_return;

@@ -46,6 +46,9 @@ public:
     // last "/"-piece, which must be a plain file name (letters, digits, ".", "-",
     // "_"; not "." or ".."; at most kMaxVideoNameLength). Nothing otherwise.
     static std::optional<std::string> LocalVideoPath(const std::string& videoAddress);
+    // A server path from "/" whose pieces step nowhere ("." and ".." are refused) and
+    // whose last piece is a plain file name.
+    static bool IsPlainVideoPath(const std::string& videoUrl);
 
     void Awake() override;
     void OnEnable() override;

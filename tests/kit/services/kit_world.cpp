@@ -1,0 +1,95 @@
+#include "kit/services/kit_world.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "kit/consent/gdpr.hpp"
+#include "kit/crosspromo/brindle_more.hpp"
+#include "kit/crosspromo/cross_promo_server.hpp"
+#include "kit/geo/geo.hpp"
+#include "platform/adkit/deployment_settings.hpp"
+#include "platform/http/http_system.hpp"
+
+namespace testing_support {
+namespace {
+
+void ClearKitState() {
+    using Brindlewerk::CrossPromo::BrindleMore;
+    BrindleMore::CurrentAd.reset();
+    BrindleMore::CrossPromoStatus = BrindleMore::Status::Offline;
+    Brindlewerk::CrossPromo::Core::CrossPromoServer::Analytics::UserGeoData.reset();
+    Brindlewerk::GEO::GEO::Info = {};
+    Brindlewerk::GDPR::GDPR::IDFA.clear();
+    Brindlewerk::GDPR::GDPR::OnWindowClosed = {};
+}
+
+constexpr auto kRealLimit = std::chrono::seconds(20);
+
+}  // namespace
+
+KitWorld::KitWorld() {
+    ClearKitState();
+    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    world.engine().application().urlOpener = [](const std::string&) {};
+    WriteSettings(server.base());
+}
+
+void KitWorld::WriteSettings(const std::string& base) {
+    std::filesystem::create_directories(assets_ / "settings");
+    // The server address ends in "/" on purpose: the kit drops it.
+    std::ofstream(assets_ / "settings" / "deployment.json") << R"({"services": {
+        "crossPromotionUrl": ")" << base << R"(/promo/",
+        "crossPromotionGeoUrl": ")" << base << R"(/geo/ip",
+        "consentMailUrl": ")" << base << R"(/api/index.php",
+        "countryLookupUrl": ")" << base << R"(/country",
+        "advertisingIdHelpUrl": ")" << kHelpPage << R"("}})";
+    world.engine().SetAssetsRoot(assets_.path());
+    adkit::DeploymentSettings::Reload();
+}
+
+bool KitWorld::Logged(const std::string& line) const {
+    for (const auto& [level, text] : world.logs()) {
+        if (text == line) return true;
+    }
+    return false;
+}
+
+KitWorld::~KitWorld() {
+    world.engine().SetAssetsRoot(BRUSHWORK_ASSETS_DIR);
+    adkit::DeploymentSettings::Reload();
+    ClearKitState();
+}
+
+bool KitWorld::RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kRealLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        world.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void KitWorld::Settle(int frames) {
+    // Quiet for several frames in a row: a task may start its next request a frame after the last one ended.
+    auto& engine = world.engine();
+    int quietFrames = 0;
+    RunUntil([&engine, &quietFrames] {
+        auto* http = engine.GetSystem<engine::http::HttpSystem>();
+        quietFrames = (!http || http->activeCount() == 0) ? quietFrames + 1 : 0;
+        return quietFrames >= 5;
+    });
+    world.RunFrames(frames);
+}
+
+void KitWorld::Advance(double seconds) {
+    const int frames = static_cast<int>(seconds / world.frameTime + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        world.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+}  // namespace testing_support
