@@ -8,7 +8,7 @@
 
 #include "harness/temp_dir.hpp"
 #include "harness/test_world.hpp"
-#include "kit/services/loopback_server.hpp"
+#include "harness/loopback_server.hpp"
 
 namespace testing_support {
 

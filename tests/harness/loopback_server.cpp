@@ -1,4 +1,4 @@
-#include "kit/services/loopback_server.hpp"
+#include "harness/loopback_server.hpp"
 
 #include <httplib.h>
 
