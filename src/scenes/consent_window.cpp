@@ -109,7 +109,7 @@ engine::InputField* Field(GameObject* parent, const char* name, const char* hint
 }
 
 GameObject* Tab(GameObject* window, const char* name) {
-    return UiBuilder::CreatePanel(window, name, {0, 0}, {1, 1}, Vec4(0), Color(0, 0, 0, 0))->gameObject();
+    return UiBuilder::CreatePanel(window, name, {0, 0}, {1, 1}, Vec4(0), Color{0, 0, 0, 0})->gameObject();
 }
 
 void BuildSettingsTab(GDPR& gdpr, GameObject* window) {

@@ -20,7 +20,7 @@ constexpr float kPanelWidth = 520;
 constexpr float kInset = 20;
 constexpr Vec2 kVideoSize{256, 144};
 constexpr engine::ButtonStyle kAction{palette::kGreen, Color::White(), 24, 14};
-constexpr engine::ButtonStyle kClose{Color(1, 1, 1, 0.15f), Color::White(), 22, 20};
+constexpr engine::ButtonStyle kClose{Color{1, 1, 1, 0.15f}, Color::White(), 22, 20};
 
 }  // namespace
 
