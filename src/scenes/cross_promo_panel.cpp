@@ -18,7 +18,8 @@ using engine::Vec2;
 
 constexpr float kPanelWidth = 520;
 constexpr float kInset = 20;
-constexpr Vec2 kVideoSize{256, 144};
+constexpr float kTitleHeight = 40;
+constexpr Vec2 kVideoSize{320, 180};
 constexpr engine::ButtonStyle kAction{palette::kGreen, Color::White(), 24, 14};
 constexpr engine::ButtonStyle kClose{Color{1, 1, 1, 0.15f}, Color::White(), 22, 20};
 
@@ -37,21 +38,22 @@ Brindlewerk::CrossPromo::BrindleMore* BuildCrossPromoPanel(engine::GameObject* c
     panel->gameObject()->AddComponent<engine::RectMask2D>();
     engine::GameObject* body = panel->gameObject();
 
-    engine::Image* video = UiBuilder::CreatePanelAt(body, "Video", {0, 1}, {kInset, -kInset}, kVideoSize, Color::White(), 10);
+    // The title across the top; below it the video and, beside its foot, the action button.
+    engine::RichLabel* title = UiBuilder::CreateRichLabel(body, "GameTitle", "", 28, Color::White(), engine::TextAnchor::MiddleLeft);
+    engine::Place(title, {0, 1}, {kInset, -kInset}, {kPanelWidth - 2 * kInset - 48, kTitleHeight});
+    title->bold = true;
+
+    const float videoTop = -kInset - kTitleHeight - 8;
+    engine::Image* video = UiBuilder::CreatePanelAt(body, "Video", {0, 1}, {kInset, videoTop}, kVideoSize, Color::White(), 10);
     video->texture = std::make_shared<engine::RenderTexture>(kVideoWidth, kVideoHeight);
     auto* videoPlayer = video->gameObject()->AddComponent<engine::VideoPlayer>();
     videoPlayer->targetTexture = video->texture;
 
-    const float textLeft = kInset * 2 + kVideoSize.x;
-    const Vec2 textSize{kPanelWidth - textLeft - kInset, 96};
-    engine::RichLabel* title = UiBuilder::CreateRichLabel(body, "GameTitle", "", 26, Color::White(), engine::TextAnchor::UpperLeft);
-    engine::Place(title, {0, 1}, {textLeft, -kInset}, textSize);
-    title->bold = true;
-
-    engine::Button* action = UiBuilder::CreateButton(body, "Action", "", {textSize.x, 64}, kAction);
-    engine::Place(action, {0, 1}, {textLeft, -kInset - kVideoSize.y + 64}, {textSize.x, 64});
-    engine::Label* caption = action->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
-    caption->gameObject()->SetActive(false);
+    const float buttonLeft = kInset * 2 + kVideoSize.x;
+    const Vec2 buttonSize{kPanelWidth - buttonLeft - kInset, 64};
+    engine::Button* action = UiBuilder::CreateButton(body, "Action", "", buttonSize, kAction);
+    engine::Place(action, {0, 1}, {buttonLeft, videoTop - kVideoSize.y + buttonSize.y}, buttonSize);
+    action->gameObject()->FindChild("Text")->SetActive(false);
     engine::RichLabel* buttonTitle =
         UiBuilder::CreateRichLabel(action->gameObject(), "ButtonTitle", "", 22, Color::White(), engine::TextAnchor::MiddleCenter);
     buttonTitle->raycastTarget = false;

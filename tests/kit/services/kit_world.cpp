@@ -1,10 +1,9 @@
 #include "kit/services/kit_world.hpp"
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
+#include "harness/service_settings.hpp"
 #include "kit/consent/gdpr.hpp"
 #include "kit/crosspromo/brindle_more.hpp"
 #include "kit/crosspromo/cross_promo_server.hpp"
@@ -37,14 +36,7 @@ KitWorld::KitWorld() {
 }
 
 void KitWorld::WriteSettings(const std::string& base) {
-    std::filesystem::create_directories(assets_ / "settings");
-    // The server address ends in "/" on purpose: the kit drops it.
-    std::ofstream(assets_ / "settings" / "deployment.json") << R"({"services": {
-        "crossPromotionUrl": ")" << base << R"(/promo/",
-        "crossPromotionGeoUrl": ")" << base << R"(/geo/ip",
-        "consentMailUrl": ")" << base << R"(/api/index.php",
-        "countryLookupUrl": ")" << base << R"(/country",
-        "advertisingIdHelpUrl": ")" << kHelpPage << R"("}})";
+    WriteServiceSettings(assets_.path(), base);
     world.engine().SetAssetsRoot(assets_.path());
     adkit::DeploymentSettings::Reload();
 }

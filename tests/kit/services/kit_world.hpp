@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "harness/service_settings.hpp"
 #include "harness/temp_dir.hpp"
 #include "harness/test_world.hpp"
 #include "harness/loopback_server.hpp"
@@ -14,7 +15,7 @@ namespace testing_support {
 
 class KitWorld {
 public:
-    static constexpr const char* kHelpPage = "https://help.example/reset-advertising-id";
+    static constexpr const char* kHelpPage = testing_support::kHelpPage;
 
     KitWorld();
     ~KitWorld();
