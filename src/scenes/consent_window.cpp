@@ -10,6 +10,7 @@
 #include "platform/anim/animator_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/input_field.hpp"
+#include "platform/ui/rect_mask.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/palette.hpp"
@@ -94,6 +95,7 @@ engine::Toggle* ChoiceToggle(GameObject* parent, const char* name, const char* k
 engine::InputField* Field(GameObject* parent, const char* name, const char* hintKey, float y) {
     engine::Image* box = UiBuilder::CreatePanelAt(parent, name, kTop, {0, y}, {kRowWidth, 54}, kFieldBack, 10);
     engine::Place(box, kTop, {0, y}, {kRowWidth, 54}, kCentre);  // placed by its centre, like the other rows
+    box->gameObject()->AddComponent<engine::RectMask2D>();       // a long identifier stays inside its box
     engine::Label* text = UiBuilder::CreateLabel(box->gameObject(), "Text", "", 22, palette::kInk, engine::TextAnchor::MiddleLeft);
     engine::Place(text, kCentre, {0, 0}, {kRowWidth - 28, 54});
     text->wrap = false;
