@@ -128,32 +128,49 @@ void BuildSettingsTab(GDPR& gdpr, GameObject* window) {
     TranslatedButton(tab, "Close", "ui_close", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.HideWindow(); });
 }
 
+// A request tab: the identifier, the name and a third field, a send and a back button.
+struct RequestTab {
+    GameObject* tab = nullptr;
+    engine::InputField* idfa = nullptr;
+    engine::InputField* name = nullptr;
+    engine::InputField* third = nullptr;
+};
+
+RequestTab BuildRequestTab(GDPR& gdpr, GameObject* window, const char* name, const char* titleKey, const char* thirdName,
+                           const char* thirdKey, void (GDPR::*send)()) {
+    RequestTab built;
+    built.tab = Tab(window, name);
+    TranslatedLabel(built.tab, "Title", titleKey, 32, -60, 60)->bold = true;
+    built.idfa = Field(built.tab, "IDFA", "ui_privacy_ad_id", -140);
+    built.name = Field(built.tab, "Name", "ui_privacy_name", -210);
+    built.third = Field(built.tab, thirdName, thirdKey, -280);
+    TranslatedButton(built.tab, "Send", "ui_send", {0, -500}, {kRowWidth, 70}, kPrimary, [&gdpr, send] { (gdpr.*send)(); });
+    TranslatedButton(built.tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.BackToSettings(); });
+    return built;
+}
+
 void BuildDeleteTab(GDPR& gdpr, GameObject* window) {
-    GameObject* tab = Tab(window, "DeleteDataTab");
-    gdpr.DeleteDataTab = tab;
-    TranslatedLabel(tab, "Title", "ui_privacy_delete", 32, -60, 60)->bold = true;
-    gdpr.DeleteIDFAInput = Field(tab, "IDFA", "ui_privacy_ad_id", -140);
-    gdpr.DeleteNameInput = Field(tab, "Name", "ui_privacy_name", -210);
-    gdpr.DeleteEmailInput = Field(tab, "Email", "ui_privacy_email", -280);
-    gdpr.DeleteEmailInput->contentType = engine::ContentType::EmailAddress;
-    TranslatedLabel(tab, "ResetHint", "ui_privacy_reset_id", 20, -345, 36, engine::TextAnchor::MiddleLeft);
-    engine::RichLabel* link = UiBuilder::CreateRichLabel(tab, "ResetLink", "", 18, palette::kGem);
+    const RequestTab built = BuildRequestTab(gdpr, window, "DeleteDataTab", "ui_privacy_delete", "Email",
+                                             "ui_privacy_email", &GDPR::SendDeleteRequest);
+    gdpr.DeleteDataTab = built.tab;
+    gdpr.DeleteIDFAInput = built.idfa;
+    gdpr.DeleteNameInput = built.name;
+    gdpr.DeleteEmailInput = built.third;
+    built.third->contentType = engine::ContentType::EmailAddress;
+    TranslatedLabel(built.tab, "ResetHint", "ui_privacy_reset_id", 20, -345, 36, engine::TextAnchor::MiddleLeft);
+    engine::RichLabel* link = UiBuilder::CreateRichLabel(built.tab, "ResetLink", "", 18, palette::kGem);
     engine::Place(link, kTop, {0, -395}, {kRowWidth, 56}, kCentre);
     link->gameObject()->AddComponent<Brindlewerk::GDPR::OpenHyperlinks>();
     gdpr.DeleteResetLink = link;
-    TranslatedButton(tab, "Send", "ui_send", {0, -500}, {kRowWidth, 70}, kPrimary, [&gdpr] { gdpr.SendDeleteRequest(); });
-    TranslatedButton(tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.BackToSettings(); });
 }
 
 void BuildAccessTab(GDPR& gdpr, GameObject* window) {
-    GameObject* tab = Tab(window, "AccessModifyTab");
-    gdpr.AccessModifyTab = tab;
-    TranslatedLabel(tab, "Title", "ui_privacy_access", 32, -60, 60)->bold = true;
-    gdpr.ModifyIDFAInput = Field(tab, "IDFA", "ui_privacy_ad_id", -140);
-    gdpr.ModifyNameInput = Field(tab, "Name", "ui_privacy_name", -210);
-    gdpr.ModifyMessageInput = Field(tab, "Message", "ui_privacy_message", -280);
-    TranslatedButton(tab, "Send", "ui_send", {0, -500}, {kRowWidth, 70}, kPrimary, [&gdpr] { gdpr.SendModifyRequest(); });
-    TranslatedButton(tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.BackToSettings(); });
+    const RequestTab built = BuildRequestTab(gdpr, window, "AccessModifyTab", "ui_privacy_access", "Message",
+                                             "ui_privacy_message", &GDPR::SendModifyRequest);
+    gdpr.AccessModifyTab = built.tab;
+    gdpr.ModifyIDFAInput = built.idfa;
+    gdpr.ModifyNameInput = built.name;
+    gdpr.ModifyMessageInput = built.third;
 }
 
 void BuildSureTab(GDPR& gdpr, GameObject* window) {
