@@ -4,6 +4,7 @@
 #include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
+#include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
@@ -36,6 +37,8 @@ void BuildControllers(engine::Scene& scene) {
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
     BuildStudio(scene, *game, *ui);
+    // The kit's country lookup, ready for a caller; this game starts none.
+    scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
 
 void BuildScreen(engine::Scene& scene) {
