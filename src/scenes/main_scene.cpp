@@ -1,11 +1,11 @@
 #include "scenes/main_scene.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
 #include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -44,7 +44,7 @@ void BuildControllers(engine::Scene& scene) {
 void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
     auto& ui = Controller<UiController>(scene);
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "core/game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
+#include "gallery/gallery_state.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 
@@ -40,10 +41,10 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* panel = screen.world.engine().CreateObject("Panel", canvas);
         auto* rect = panel->AddComponent<engine::RectTransform>();
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {1, 0};
-        rect->pivot = {0.5f, 0};
-        rect->sizeDelta = {0, 300};
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({0, 300});
         panel->AddComponent<engine::Image>();
     }
 
@@ -122,7 +123,7 @@ TEST_F(TurntableTest, TheIdleSpinTurnsOnlyWhileThePictureMaySpin) {
 }
 
 TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
-    auto* zoom = screen.turntable->gameObject()->AddComponent<PinchZoom>();
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
     auto& input = screen.world.input();
     input.TouchBegin(0, {200, 600});
     input.TouchBegin(1, {300, 600});

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -43,11 +43,6 @@ float MaxOf(std::int32_t k) { return 2.0f * static_cast<float>(4 * (k + 1) + 100
 class AssemblyTest : public ::testing::Test {
 protected:
     AssemblyTest() {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         auto& engine = world.engine();
         controllers = engine.CreateObject("Controllers");
         controllers->SetActive(false);
@@ -56,18 +51,10 @@ protected:
         canvas = engine.CreateObject("Canvas");
         canvas->SetActive(false);
         canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+        canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
         scenes::BuildPaintingPanel(canvas, *ui);
         scenes::BuildTabBar(canvas, *ui);
     }
-    ~AssemblyTest() override {
-        GameController::OnRefreshReceived.Clear();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        UiController::ResetStatics();
-        GameController::ResetToUnloaded();
-    }
-
     void AddLevel(const PictureData& picture) { game->allGuns.emplace_back(factory.Build(picture)); }
     static PictureData Art(const std::vector<PartKind>& kinds) { return gallery_testing::ArtPicture("Art", kinds); }
 
@@ -90,6 +77,7 @@ protected:
     UiUpgradeContainer* UpgradeOf(std::size_t level, std::size_t k) { return Slot(level, k)->_UpgradeWithMoney.get(); }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     gallery::PictureFactory factory{world.engine()};
     engine::GameObject* controllers = nullptr;
     engine::GameObject* canvas = nullptr;
@@ -112,7 +100,7 @@ TEST_F(AssemblyTest, SlotSizesIncomeAndNamesComeFromThePicturesParts) {
     UiPartyContainer* slot = Slot(0, 2);
     EXPECT_FLOAT_EQ(slot->maxProgres, 230);
     EXPECT_FLOAT_EQ(slot->stepProgres, 2);
-    EXPECT_EQ(slot->name_label->text, "Shadows") << "a key of three characters or fewer falls back to the name";
+    EXPECT_EQ(slot->name_label->text(), "Shadows") << "a key of three characters or fewer falls back to the name";
     EXPECT_EQ(slot->id, 2);
     EXPECT_EQ(slot->id_gun, 0);
     EXPECT_EQ(third.selfUiPartyContainer.get(), slot->gameObject());
@@ -144,17 +132,17 @@ TEST_F(AssemblyTest, OpeningPricesGrowWithSlotAndLevel) {
 TEST_F(AssemblyTest, EachKindIsListedOnItsTabAndACategoryPaintsWithThePencil) {
     AddLevel(Art({PartKind::lines, PartKind::colors, PartKind::tones, PartKind::category}));
     Build();
-    const auto ids = [](const std::vector<std::vector<PartEntryRef>>& lists) {
+    const auto ids = [](const std::vector<std::vector<gallery::PartEntryRef>>& lists) {
         std::vector<std::size_t> found;
-        for (const PartEntryRef& entry : lists.at(0)) found.push_back(entry.index);
+        for (const gallery::PartEntryRef& entry : lists.at(0)) found.push_back(entry.index);
         return found;
     };
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab), (std::vector<std::size_t>{0, 1, 2, 3}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_butt), (std::vector<std::size_t>{0, 3}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_bulk), (std::vector<std::size_t>{2}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_burrel), (std::vector<std::size_t>{1}));
-    EXPECT_EQ(Slot(0, 3)->id_party, level_assembly::kLinesTab);
-    EXPECT_EQ(Slot(0, 1)->id_party, level_assembly::kColorsTab);
+    EXPECT_EQ(Slot(0, 3)->id_party, production::kLinesTab);
+    EXPECT_EQ(Slot(0, 1)->id_party, production::kColorsTab);
 
     GameController::curMoney = 1e9;
     world.Advance(0.2);  // the lines tab opens and its rows check their price
@@ -170,19 +158,19 @@ TEST_F(AssemblyTest, TheLastChosenTabReopensATenthOfASecondAfterTheBuild) {
     PrefsStore::SetInt("LastCategory", 2);
     AddLevel(Art({PartKind::lines, PartKind::tones, PartKind::colors}));
     Build();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab) << "the build ends spinning";
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab) << "the build ends spinning";
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     world.Advance(0.05);
     EXPECT_FALSE(Shown(Slot(0, 1)));
 
     world.Advance(0.1);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     EXPECT_TRUE(Shown(Slot(0, 1)));
     EXPECT_FALSE(Shown(Slot(0, 0)));
     EXPECT_FALSE(UiController::animationCompletedPlayed);
 
     world.Click(ui->allImageChoiseBg_DownPanel[2]->gameObject()->parent());
-    EXPECT_EQ(UiController::LastCategory(), level_assembly::kColorsTab);
+    EXPECT_EQ(UiController::LastCategory(), production::kColorsTab);
     EXPECT_TRUE(Shown(Slot(0, 2)));
 }
 
@@ -193,7 +181,7 @@ TEST_F(AssemblyTest, SetPartyWithZeroOpensTheTabOfTheFirstUnfinishedSlotOfAnyGro
     world.Advance(0.2);
 
     ui->SetParty(0);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kColorsTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kColorsTab);
     EXPECT_EQ(ui->curIdParty, 2);
     EXPECT_TRUE(Shown(Slot(0, 1)));
     EXPECT_FALSE(Shown(Slot(0, 0)));
@@ -202,9 +190,9 @@ TEST_F(AssemblyTest, SetPartyWithZeroOpensTheTabOfTheFirstUnfinishedSlotOfAnyGro
         SCOPED_TRACE("tab " + std::to_string(tab));
         const bool active = tab == 2;
         EXPECT_EQ(ui->allImageChoiseBg_DownPanel[tab]->enabled(), active);
-        EXPECT_EQ(ui->allLinkToName_DownPanel[tab]->color,
+        EXPECT_EQ(ui->allLinkToName_DownPanel[tab]->color(),
                   active ? ui->acitveChoisePartyText : ui->nonAcitveChoisePartyText);
-        EXPECT_EQ(ui->allLinkToIcon_DownPanel[tab]->color,
+        EXPECT_EQ(ui->allLinkToIcon_DownPanel[tab]->color(),
                   active ? ui->acitveChoisePartyIco : ui->nonAcitveChoisePartyIco);
     }
 }
@@ -215,11 +203,11 @@ TEST_F(AssemblyTest, ATabWithoutWorkKeepsTheListAtItsTop) {
     Build();
     world.Advance(0.2);
 
-    ui->ChoiseParty(level_assembly::kLinesTab);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
+    ui->ChoiseParty(production::kLinesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
     EXPECT_TRUE(Shown(Slot(0, 0)));
     world.Advance(0.5);
-    EXPECT_NEAR(ui->contentPanelUpgrade->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(ui->contentPanelUpgrade->anchoredPosition().y, 0, 0.5f);
 }
 
 struct ScrollCase {
@@ -237,7 +225,7 @@ TEST_P(ScrollTest, TheListScrollsToTheFirstUnfinishedSlotOnlyWhenItLiesDeeperTha
     AddLevel(Art(std::vector<PartKind>(12, PartKind::lines)));
     Build();
     world.Advance(0.5);
-    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition.y, c.contentY);
+    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition().y, c.contentY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ScrollTest, ::testing::Values(ScrollCase{3, 0}, ScrollCase{4, 432}));
@@ -248,21 +236,21 @@ TEST_F(AssemblyTest, ASlotThatJustOpenedBringsItsTabAndScrollsToIt) {
     AddLevel(Art(kinds));
     Build();
     world.Advance(0.2);
-    ui->ChoiseParty(level_assembly::kColorsTab);
+    ui->ChoiseParty(production::kColorsTab);
     UiPartyContainer* target = Slot(0, 6);
-    ProductionHooks::FocusOnOpendParty(*target);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
+    production::ProductionHooks::FocusOnOpendParty(*target);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
     EXPECT_EQ(target->isFocus, 1);
     world.Advance(0.25);
-    const float halfway = ui->contentPanelUpgrade->anchoredPosition.y;
+    const float halfway = ui->contentPanelUpgrade->anchoredPosition().y;
     EXPECT_GT(halfway, 0);
     EXPECT_LT(halfway, 648);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition.y, 648) << "row 6 of the lines tab at the top";
+    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition().y, 648) << "row 6 of the lines tab at the top";
 
-    ui->ChoiseParty(level_assembly::kColorsTab);
-    ProductionHooks::FocusOnOpendParty(*target);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kColorsTab) << "a slot is focused only once";
+    ui->ChoiseParty(production::kColorsTab);
+    production::ProductionHooks::FocusOnOpendParty(*target);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kColorsTab) << "a slot is focused only once";
 }
 
 TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyPoints) {
@@ -273,7 +261,7 @@ TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyP
     Build();
     world.Advance(0.2);
 
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     ASSERT_EQ(ui->allUiUpgradeContainer.size(), 6u);
     for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Shown(ui->allUiUpgradeContainer[k].get())) << "global " << k;
     EXPECT_TRUE(Shown(UpgradeOf(0, 0)));
@@ -283,10 +271,10 @@ TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyP
     EXPECT_TRUE(UiController::animationCompletedPlayed) << "the picture spins while the upgrades show";
 
     Slot(0, 0)->curProgres = 19;
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     EXPECT_FALSE(Shown(UpgradeOf(0, 0))) << "open, but below 20 points";
     Slot(0, 0)->curProgres = 20;
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     EXPECT_TRUE(Shown(UpgradeOf(0, 0)));
 }
 
@@ -294,29 +282,29 @@ TEST_F(AssemblyTest, FullscreenModeTogglesBetweenTheSpinAndTheLastGroupTab) {
     AddLevel(Art({PartKind::lines}));
     Build();
     world.Advance(0.2);
-    ui->OpenAllContainersForParty(level_assembly::kTonesTab);
+    ui->OpenAllContainersForParty(production::kTonesTab);
     ui->FullscreenMode();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     ui->FullscreenMode();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     EXPECT_FALSE(UiController::animationCompletedPlayed);
 }
 
 TEST_F(AssemblyTest, TheTabBarRedrawsItsGroupIconsAndNamesInCapitals) {
     AddLevel(Art({PartKind::lines}));
     Build();
-    ui->allLinkToName_DownPanel[0]->text = "Lines";
-    ui->allLinkToName_DownPanel[1]->text = "Тона";
-    ui->allLinkToName_DownPanel[3]->text = "Upgrades";
-    ui->allLinkToIcon_DownPanel[1]->sprite = nullptr;
+    ui->allLinkToName_DownPanel[0]->SetText("Lines");
+    ui->allLinkToName_DownPanel[1]->SetText("Тона");
+    ui->allLinkToName_DownPanel[3]->SetText("Upgrades");
+    ui->allLinkToIcon_DownPanel[1]->SetSprite(nullptr);
     ui->RefreshDownPanel();
-    EXPECT_EQ(ui->allLinkToName_DownPanel[0]->text, "LINES");
-    EXPECT_EQ(ui->allLinkToName_DownPanel[1]->text, "ТОНА");
-    EXPECT_EQ(ui->allLinkToName_DownPanel[3]->text, "Upgrades") << "only the group tabs' names";
-    EXPECT_EQ(ui->allLinkToIcon_DownPanel[1]->sprite, ui->allIconBulk_DownPanel.front());
+    EXPECT_EQ(ui->allLinkToName_DownPanel[0]->text(), "LINES");
+    EXPECT_EQ(ui->allLinkToName_DownPanel[1]->text(), "ТОНА");
+    EXPECT_EQ(ui->allLinkToName_DownPanel[3]->text(), "Upgrades") << "only the group tabs' names";
+    EXPECT_EQ(ui->allLinkToIcon_DownPanel[1]->sprite(), ui->allIconBulk_DownPanel.front());
     for (const auto& icon : ui->allLinkToIcon_DownPanel) {
-        EXPECT_EQ(icon->transform().rect()->sizeDelta, engine::Vec2(engine::Sprite::kIconSize));
+        EXPECT_EQ(icon->transform().rect()->sizeDelta(), engine::Vec2(engine::Sprite::kIconSize));
         EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.5f);
     }
 }
@@ -335,7 +323,7 @@ TEST_F(AssemblyTest, DeveloperKeyPBringsEverySlotOfTheLevelTenPointsShortOfItsEn
 
 TEST_F(AssemblyTest, AFinishedPictureStartsTheLevelChangeUnlessItWasDesignedBefore) {
     int changes = 0;
-    LevelAssemblyHooks::changeLevel = [&] { ++changes; };
+    production::LevelAssemblyHooks::changeLevel = [&] { ++changes; };
     SaveProgress(0, 0, MaxOf(0));
     SaveProgress(1, 0, MaxOf(0));
     PrefsStore::SetInt("designed_1", 1);
@@ -392,12 +380,11 @@ struct LastArtCase {
 
 class LastArtTest : public ::testing::TestWithParam<LastArtCase> {
 protected:
-    ~LastArtTest() override { UiController::ResetStatics(); }
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_P(LastArtTest, GetLastArtIsTheFirstLevelBelow9999Percent) {
-    UiController::ResetStatics();
     for (const auto& levelProgress : GetParam().progress) {
         auto& slots = UiController::allUiPartyContainers.emplace_back();
         for (float progress : levelProgress) {

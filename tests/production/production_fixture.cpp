@@ -1,16 +1,13 @@
 #include "production/production_fixture.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/pool/pool_object.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "production/production_hooks.hpp"
-#include "production/rewarded_ad_gate.hpp"
 
 namespace production_testing {
 
@@ -32,23 +29,9 @@ engine::GameObject* AddPlainChild(engine::GameObject* parent, const std::string&
 }  // namespace
 
 ProductionTest::ProductionTest() {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
-    PoolManager::Reset();
     auto mediation = std::make_unique<FakeRewardedAds>();
     ads = mediation.get();
     Brindle::Ads::Ads::Init(std::move(mediation));
-}
-
-ProductionTest::~ProductionTest() {
-    GameController::OnRefreshReceived.Clear();
-    Brindle::Ads::Ads::Reset();
-    PoolManager::Reset();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
-    UiController::ResetStatics();
 }
 
 UiPartyContainer* ProductionTest::AddSlot(std::int32_t level, float maxProgress, std::int32_t party) {
@@ -66,7 +49,7 @@ UiPartyContainer* ProductionTest::AddSlot(std::int32_t level, float maxProgress,
     slot->id_party = party;
     slot->maxProgres = maxProgress;
     slot->name_label = AddChild<engine::Label>(row, "name");
-    slot->name_label->text = "Part" + std::to_string(id);
+    slot->name_label->SetText("Part" + std::to_string(id));
     slot->cost_label = AddChild<engine::Label>(row, "cost");
     slot->progress_label = AddChild<engine::Label>(row, "progress");
     slot->price_label = AddChild<engine::Label>(row, "price");
@@ -138,6 +121,6 @@ void ProductionTest::SetUpPool() {
         {{"ps_button_click", particle, 1, nullptr}, {"label", label, 1, nullptr}, {"ICO", icon, 1, nullptr}});
 }
 
-std::string ProductionTest::TextOf(const engine::Ref<engine::Label>& label) { return label ? label->text : "<none>"; }
+std::string ProductionTest::TextOf(const engine::Ref<engine::Label>& label) { return label ? label->text() : "<none>"; }
 
 }  // namespace production_testing

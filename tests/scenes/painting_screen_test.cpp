@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "production/level_assembly.hpp"
-#include "production/level_assembly_hooks.hpp"
-#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "scenes/game_scenes.hpp"
@@ -23,30 +21,20 @@ namespace {
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
     void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
         world.engine().LoadScene("Main");
         world.Advance(0.5);
     }
-    void TearDown() override {
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        ProductionHooks::Reset();
-        UiController::ResetStatics();
-    }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    EXPECT_EQ(slot.progress_label->text, "0/52");
+    EXPECT_EQ(slot.progress_label->text(), "0/52");
     const double money = GameController::curMoney;
 
     const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
@@ -58,7 +46,7 @@ TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASeco
     // One purchase on the first frame of the hold, then one every 0.2 s.
     EXPECT_NEAR(slot.lvl, 11, 1);
     EXPECT_FLOAT_EQ(slot.curProgres, slot.lvl);
-    EXPECT_EQ(slot.progress_label->text, core::FormatFloat(slot.curProgres) + "/52");
+    EXPECT_EQ(slot.progress_label->text(), core::FormatFloat(slot.curProgres) + "/52");
     EXPECT_LT(GameController::curMoney, money) << "the purchases cost more than two seconds of income";
     EXPECT_GT(GameController::curMoneyInSecond, 10);
     const float lvl = slot.lvl;
@@ -74,22 +62,22 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     EXPECT_EQ(ui->nameGun->text, "Mona Lisa");
 
     world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
-        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == level_assembly::kTonesTab);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == production::kTonesTab);
     }
 
     world.Click(ui->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     for (std::size_t k = 0; k < ui->allUiUpgradeContainer.size(); ++k) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }
 
-    EXPECT_EQ(ui->secondX_label->text, "X1");
+    EXPECT_EQ(ui->secondX_label->text(), "X1");
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
-    EXPECT_EQ(ui->secondX_label->text, "X10");
+    EXPECT_EQ(ui->secondX_label->text(), "X10");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/advertising_id.hpp"
 #include "platform/engine.hpp"
 #include "platform/http/http_request.hpp"
@@ -57,8 +57,8 @@ bool GDPR::IsEuropeanCountry(const std::string& Code) {
     return std::find(kCodes.begin(), kCodes.end(), Code) != kCodes.end();
 }
 
-std::string GDPR::WebApiAddress() { return adkit::DeploymentSettings::Text("/services/consentMailUrl"); }
-std::string GDPR::AdvertisingIdHelpAddress() { return adkit::DeploymentSettings::Text("/services/advertisingIdHelpUrl"); }
+std::string GDPR::WebApiAddress() { return desktop_ads::DeploymentSettings::Text("/services/consentMailUrl"); }
+std::string GDPR::AdvertisingIdHelpAddress() { return desktop_ads::DeploymentSettings::Text("/services/advertisingIdHelpUrl"); }
 
 void GDPR::Awake() {
     if (Current()) {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/http/http_request.hpp"
 #include "platform/log.hpp"
@@ -32,7 +32,7 @@ void GEO::Awake() { Current() = engine::Ref<GEO>(this); }
 
 std::string GEO::LastGeoCode() { return engine::PrefsStore::GetString(kLastGeoCodeKey, "None"); }
 void GEO::SetLastGeoCode(const std::string& code) { engine::PrefsStore::SetString(kLastGeoCodeKey, code); }
-std::string GEO::ServiceAddress() { return adkit::DeploymentSettings::Text("/services/countryLookupUrl"); }
+std::string GEO::ServiceAddress() { return desktop_ads::DeploymentSettings::Text("/services/countryLookupUrl"); }
 
 const char* GEO::NameOf(GEOCode Code) {
     switch (Code) {

@@ -34,7 +34,7 @@ std::optional<LocalDictionary> ReadDictionary() {
 
 LocalLanguage LocalizationController::CurrentLanguage() const {
     if (!PrefsStore::HasKey(kLanguageKey)) {
-        const auto language = LanguageFromSystem(engine::Engine::Current().application().systemLanguage);
+        const auto language = text::LanguageFromSystem(engine::Engine::Current().application().systemLanguage);
         PrefsStore::SetInt(kLanguageKey, static_cast<std::int32_t>(language));
     }
     return static_cast<LocalLanguage>(PrefsStore::GetInt(kLanguageKey, 0));
@@ -98,7 +98,7 @@ engine::TimedTask LocalizationController::TranslatorPool() {
     for (;;) {
         if (!_translatorPool.empty()) {
             auto [label, text] = _translatorPool.front();
-            if (label) label->text = text;
+            if (label) label->SetText(text);
             _translatorPool.erase(_translatorPool.begin());
             engine::Log::Info(std::to_string(_translatorPool.size()) + " counterx");
         }

@@ -4,32 +4,17 @@
 #include <thread>
 
 #include "harness/service_settings.hpp"
-#include "kit/consent/gdpr.hpp"
-#include "kit/crosspromo/brindle_more.hpp"
-#include "kit/crosspromo/cross_promo_server.hpp"
-#include "kit/geo/geo.hpp"
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/http/http_system.hpp"
 
 namespace testing_support {
 namespace {
-
-void ClearKitState() {
-    using Brindlewerk::CrossPromo::BrindleMore;
-    BrindleMore::CurrentAd.reset();
-    BrindleMore::CrossPromoStatus = BrindleMore::Status::Offline;
-    Brindlewerk::CrossPromo::Core::CrossPromoServer::Analytics::UserGeoData.reset();
-    Brindlewerk::GEO::GEO::Info = {};
-    Brindlewerk::GDPR::GDPR::IDFA.clear();
-    Brindlewerk::GDPR::GDPR::OnWindowClosed = {};
-}
 
 constexpr auto kRealLimit = std::chrono::seconds(20);
 
 }  // namespace
 
 KitWorld::KitWorld() {
-    ClearKitState();
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
     world.engine().application().urlOpener = [](const std::string&) {};
     WriteSettings(server.base());
@@ -38,7 +23,7 @@ KitWorld::KitWorld() {
 void KitWorld::WriteSettings(const std::string& base) {
     WriteServiceSettings(assets_.path(), base);
     world.engine().SetAssetsRoot(assets_.path());
-    adkit::DeploymentSettings::Reload();
+    desktop_ads::DeploymentSettings::Reload();
 }
 
 bool KitWorld::Logged(const std::string& line) const {
@@ -50,8 +35,7 @@ bool KitWorld::Logged(const std::string& line) const {
 
 KitWorld::~KitWorld() {
     world.engine().SetAssetsRoot(BRUSHWORK_ASSETS_DIR);
-    adkit::DeploymentSettings::Reload();
-    ClearKitState();
+    desktop_ads::DeploymentSettings::Reload();
 }
 
 bool KitWorld::RunUntil(const std::function<bool()>& done) {

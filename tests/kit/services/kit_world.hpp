@@ -1,11 +1,12 @@
 #pragma once
 // A headless world for the services kit: a loopback server standing in for
 // every service, a settings file pointing the kit's addresses at it, and the
-// kit's run-wide state cleared before and after.
+// game's and kit's statics reset before and after.
 
 #include <functional>
 #include <string>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/service_settings.hpp"
 #include "harness/temp_dir.hpp"
 #include "harness/test_world.hpp"
@@ -34,6 +35,7 @@ public:
 
     LoopbackServer server;
     TestWorld world;
+    GameStateReset reset;
 
 private:
     TempDir assets_;

@@ -12,7 +12,7 @@
 #include "kit/crosspromo/brindle_more.hpp"
 #include "offscreen_world.hpp"
 #include "pixel_checks.hpp"
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/cross_promo_panel.hpp"
@@ -60,7 +60,7 @@ TEST(CrossPromoRender, ThePanelSlidesOpenPlayingTheDownloadedVideo) {
     testing_support::TempDir assets;
     testing_support::WriteServiceSettings(assets.path(), server.base());
     world.engine().SetAssetsRoot(assets.path());
-    adkit::DeploymentSettings::Reload();
+    desktop_ads::DeploymentSettings::Reload();
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
 
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
@@ -96,7 +96,7 @@ TEST(CrossPromoRender, ThePanelSlidesOpenPlayingTheDownloadedVideo) {
     EXPECT_GT(changed, 500) << "the video moves on";
 
     world.engine().SetAssetsRoot(BRUSHWORK_ASSETS_DIR);
-    adkit::DeploymentSettings::Reload();
+    desktop_ads::DeploymentSettings::Reload();
     BrindleMore::CurrentAd.reset();
 }
 
