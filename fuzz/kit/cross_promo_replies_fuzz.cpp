@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "kit/crosspromo/cross_promo_classes.hpp"
 #include "kit/crosspromo/brindle_more.hpp"
+#include "kit/crosspromo/cross_promo_classes.hpp"
 
 using Brindlewerk::CrossPromo::BrindleMore;
 using Brindlewerk::CrossPromo::Core::CrossPromoClasses;

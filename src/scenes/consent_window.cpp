@@ -80,13 +80,14 @@ engine::Button* TranslatedButton(GameObject* parent, const char* name, const cha
 engine::Toggle* ChoiceToggle(GameObject* parent, const char* name, const char* key, float y) {
     engine::RectTransform* row = UiBuilder::CreateRect(parent, name, {kRowWidth, 56});
     engine::Place(row, kTop, {0, y}, {kRowWidth, 56}, kCentre);
-    engine::Label* caption = UiBuilder::CreateLabel(row->gameObject(), "Caption", key, 24, palette::kInk,
-                                                    engine::TextAnchor::MiddleLeft);
+    engine::Label* caption =
+        UiBuilder::CreateLabel(row->gameObject(), "Caption", key, 24, palette::kInk, engine::TextAnchor::MiddleLeft);
     engine::Place(caption, Vec2(0, 0.5f), Vec2(0), Vec2(kRowWidth - 80, 56));
     caption->gameObject()->AddComponent<TranslateMe>(key);
-    engine::Image* box = UiBuilder::CreatePanelAt(row->gameObject(), "Box", {1, 0.5f}, {0, 0}, {56, 56}, kFieldBack, 10);
-    engine::Image* check = UiBuilder::CreateImage(box->gameObject(), "Check", engine::Sprite::Icon("check"), {38, 38},
-                                                  palette::kGreen);
+    engine::Image* box =
+        UiBuilder::CreatePanelAt(row->gameObject(), "Box", {1, 0.5f}, {0, 0}, {56, 56}, kFieldBack, 10);
+    engine::Image* check =
+        UiBuilder::CreateImage(box->gameObject(), "Check", engine::Sprite::Icon("check"), {38, 38}, palette::kGreen);
     auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
     toggle->graphic = check;
     return toggle;
@@ -96,10 +97,11 @@ engine::InputField* Field(GameObject* parent, const char* name, const char* hint
     engine::Image* box = UiBuilder::CreatePanelAt(parent, name, kTop, {0, y}, {kRowWidth, 54}, kFieldBack, 10);
     engine::Place(box, kTop, {0, y}, {kRowWidth, 54}, kCentre);  // placed by its centre, like the other rows
     box->gameObject()->AddComponent<engine::RectMask2D>();       // a long identifier stays inside its box
-    engine::Label* text = UiBuilder::CreateLabel(box->gameObject(), "Text", "", 22, palette::kInk, engine::TextAnchor::MiddleLeft);
+    engine::Label* text =
+        UiBuilder::CreateLabel(box->gameObject(), "Text", "", 22, palette::kInk, engine::TextAnchor::MiddleLeft);
     engine::Place(text, kCentre, {0, 0}, {kRowWidth - 28, 54});
-    text->wrap = false;
-    text->richText = false;
+    text->SetWrap(false);
+    text->SetRichText(false);
     engine::Label* hint = UiBuilder::CreateLabel(box->gameObject(), "Placeholder", hintKey, 22, palette::kInkSoft,
                                                  engine::TextAnchor::MiddleLeft);
     engine::Place(hint, kCentre, {0, 0}, {kRowWidth - 28, 54});
@@ -117,10 +119,11 @@ GameObject* Tab(GameObject* window, const char* name) {
 void BuildSettingsTab(GDPR& gdpr, GameObject* window) {
     GameObject* tab = Tab(window, "SettingsTab");
     gdpr.SettingsTab = tab;
-    TranslatedLabel(tab, "Title", "ui_privacy", 34, -60, 60)->bold = true;
+    TranslatedLabel(tab, "Title", "ui_privacy", 34, -60, 60)->SetBold(true);
     gdpr.AdsToggle = ChoiceToggle(tab, "Ads", "ui_privacy_ads", -150);
     gdpr.AnalyticsToggle = ChoiceToggle(tab, "Analytics", "ui_privacy_analytics", -220);
-    TranslatedButton(tab, "Save", "ui_save", {0, -320}, {kRowWidth, 70}, kPrimary, [&gdpr] { gdpr.SaveChoices(false); });
+    TranslatedButton(tab, "Save", "ui_save", {0, -320}, {kRowWidth, 70}, kPrimary,
+                     [&gdpr] { gdpr.SaveChoices(false); });
     TranslatedButton(tab, "Delete", "ui_privacy_delete", {0, -410}, {kRowWidth, 64}, kSecondary,
                      [&gdpr] { gdpr.ShowDeleteWindow(); });
     TranslatedButton(tab, "Access", "ui_privacy_access", {0, -490}, {kRowWidth, 64}, kSecondary,
@@ -136,16 +139,18 @@ struct RequestTab {
     engine::InputField* third = nullptr;
 };
 
-RequestTab BuildRequestTab(GDPR& gdpr, GameObject* window, const char* name, const char* titleKey, const char* thirdName,
-                           const char* thirdKey, void (GDPR::*send)()) {
+RequestTab BuildRequestTab(GDPR& gdpr, GameObject* window, const char* name, const char* titleKey,
+                           const char* thirdName, const char* thirdKey, void (GDPR::*send)()) {
     RequestTab built;
     built.tab = Tab(window, name);
-    TranslatedLabel(built.tab, "Title", titleKey, 32, -60, 60)->bold = true;
+    TranslatedLabel(built.tab, "Title", titleKey, 32, -60, 60)->SetBold(true);
     built.idfa = Field(built.tab, "IDFA", "ui_privacy_ad_id", -140);
     built.name = Field(built.tab, "Name", "ui_privacy_name", -210);
     built.third = Field(built.tab, thirdName, thirdKey, -280);
-    TranslatedButton(built.tab, "Send", "ui_send", {0, -500}, {kRowWidth, 70}, kPrimary, [&gdpr, send] { (gdpr.*send)(); });
-    TranslatedButton(built.tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.BackToSettings(); });
+    TranslatedButton(built.tab, "Send", "ui_send", {0, -500}, {kRowWidth, 70}, kPrimary,
+                     [&gdpr, send] { (gdpr.*send)(); });
+    TranslatedButton(built.tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary,
+                     [&gdpr] { gdpr.BackToSettings(); });
     return built;
 }
 
@@ -176,15 +181,15 @@ void BuildAccessTab(GDPR& gdpr, GameObject* window) {
 void BuildSureTab(GDPR& gdpr, GameObject* window) {
     GameObject* tab = Tab(window, "DeleteDataSureTab");
     gdpr.DeleteDataSureTab = tab;
-    TranslatedLabel(tab, "Title", "ui_privacy", 34, -60, 60)->bold = true;
+    TranslatedLabel(tab, "Title", "ui_privacy", 34, -60, 60)->SetBold(true);
     TranslatedLabel(tab, "Question", "ui_privacy_refuse_both", 24, -220, 200);
     TranslatedButton(tab, "Yes", "ui_yes", {0, -420}, {kRowWidth, 70}, kPrimary, [&gdpr] { gdpr.SaveChoices(true); });
     TranslatedButton(tab, "Back", "ui_back", {0, -620}, {240, 64}, kSecondary, [&gdpr] { gdpr.BackToSettings(); });
 }
 
 void BuildBanner(GDPR& gdpr, GameObject* root) {
-    engine::Image* banner = UiBuilder::CreatePanelAt(root, "ConsentBanner", {0.5f, 0}, {0, 16}, {500, 64},
-                                                     palette::kInk, 14);
+    engine::Image* banner =
+        UiBuilder::CreatePanelAt(root, "ConsentBanner", {0.5f, 0}, {0, 16}, {500, 64}, palette::kInk, 14);
     engine::Label* text = UiBuilder::CreateLabel(banner->gameObject(), "Text", "ui_privacy_banner", 20, Color::White());
     text->gameObject()->AddComponent<TranslateMe>("ui_privacy_banner");
     auto* button = banner->gameObject()->AddComponent<engine::Button>();
@@ -210,7 +215,7 @@ GDPR* BuildConsentWindow(engine::Engine& engine) {
     if (GDPR* existing = GDPR::Instance()) return existing;
     GameObject* root = engine.CreatePersistentObject("[GDPR]");
     root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>()->sortingOrder = kConsentSortingOrder;
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(kConsentSortingOrder);
 
     // The window object carries the module and its animator; closed it is scaled to nothing.
     engine::Image* window = UiBuilder::CreatePanel(root, "Window", {0, 0}, {1, 1}, Vec4(0), kDim);
@@ -218,8 +223,9 @@ GDPR* BuildConsentWindow(engine::Engine& engine) {
     auto* animator = windowObject->AddComponent<engine::Animator>(WindowStates());
     animator->unscaledTime = true;
     auto* gdpr = windowObject->AddComponent<GDPR>();
-    engine::Image* card = UiBuilder::CreatePanelAt(windowObject, "Card", kCentre, {0, 0}, kWindowSize, palette::kPanel, 24);
-    card->color = palette::kStudioWall;
+    engine::Image* card =
+        UiBuilder::CreatePanelAt(windowObject, "Card", kCentre, {0, 0}, kWindowSize, palette::kPanel, 24);
+    card->SetColor(palette::kStudioWall);
     BuildSettingsTab(*gdpr, card->gameObject());
     BuildDeleteTab(*gdpr, card->gameObject());
     BuildAccessTab(*gdpr, card->gameObject());

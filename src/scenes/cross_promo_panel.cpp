@@ -32,30 +32,32 @@ Brindlewerk::CrossPromo::BrindleMore* BuildCrossPromoPanel(engine::GameObject* c
     const engine::Ref<Brindlewerk::CrossPromo::BrindleMore> playerRef(player);
 
     // Pivot at the foot, so a growing height slides the panel up from the bottom edge.
-    engine::Image* panel = UiBuilder::CreatePanelAt(holder->gameObject(), "Panel", {0.5f, 0}, {0, 0},
-                                                    {kPanelWidth, Brindlewerk::CrossPromo::BrindleMore::kOpenHeight},
-                                                    palette::kInk, 18);
+    engine::Image* panel =
+        UiBuilder::CreatePanelAt(holder->gameObject(), "Panel", {0.5f, 0}, {0, 0},
+                                 {kPanelWidth, Brindlewerk::CrossPromo::BrindleMore::kOpenHeight}, palette::kInk, 18);
     panel->gameObject()->AddComponent<engine::RectMask2D>();
     engine::GameObject* body = panel->gameObject();
 
     // The title across the top; below it the video and, beside its foot, the action button.
-    engine::RichLabel* title = UiBuilder::CreateRichLabel(body, "GameTitle", "", 28, Color::White(), engine::TextAnchor::MiddleLeft);
+    engine::RichLabel* title =
+        UiBuilder::CreateRichLabel(body, "GameTitle", "", 28, Color::White(), engine::TextAnchor::MiddleLeft);
     engine::Place(title, {0, 1}, {kInset, -kInset}, {kPanelWidth - 2 * kInset - 48, kTitleHeight});
-    title->bold = true;
+    title->SetBold(true);
 
     const float videoTop = -kInset - kTitleHeight - 8;
-    engine::Image* video = UiBuilder::CreatePanelAt(body, "Video", {0, 1}, {kInset, videoTop}, kVideoSize, Color::White(), 10);
-    video->texture = std::make_shared<engine::RenderTexture>(kVideoWidth, kVideoHeight);
+    engine::Image* video =
+        UiBuilder::CreatePanelAt(body, "Video", {0, 1}, {kInset, videoTop}, kVideoSize, Color::White(), 10);
+    video->SetTexture(std::make_shared<engine::RenderTexture>(kVideoWidth, kVideoHeight));
     auto* videoPlayer = video->gameObject()->AddComponent<engine::VideoPlayer>();
-    videoPlayer->targetTexture = video->texture;
+    videoPlayer->targetTexture = video->texture();
 
     const float buttonLeft = kInset * 2 + kVideoSize.x;
     const Vec2 buttonSize{kPanelWidth - buttonLeft - kInset, 64};
     engine::Button* action = UiBuilder::CreateButton(body, "Action", "", buttonSize, kAction);
     engine::Place(action, {0, 1}, {buttonLeft, videoTop - kVideoSize.y + buttonSize.y}, buttonSize);
     action->gameObject()->FindChild("Text")->SetActive(false);
-    engine::RichLabel* buttonTitle =
-        UiBuilder::CreateRichLabel(action->gameObject(), "ButtonTitle", "", 22, Color::White(), engine::TextAnchor::MiddleCenter);
+    engine::RichLabel* buttonTitle = UiBuilder::CreateRichLabel(action->gameObject(), "ButtonTitle", "", 22,
+                                                                Color::White(), engine::TextAnchor::MiddleCenter);
     buttonTitle->raycastTarget = false;
     action->onClick.Subscribe([playerRef] {
         if (playerRef) playerRef->Click();

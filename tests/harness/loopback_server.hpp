@@ -17,8 +17,8 @@ class Server;
 namespace testing_support {
 
 struct ReceivedRequest {
-    std::string path;    // decoded
-    std::string target;  // path and query exactly as sent
+    std::string path;                                // decoded
+    std::string target;                              // path and query exactly as sent
     std::multimap<std::string, std::string> params;  // decoded by the server
 };
 

@@ -27,8 +27,8 @@ TEST(AdvertisingId, ArrivesOnTheNextFrameAndStaysTheSameUntilItsFileIsGone) {
     std::filesystem::remove(world.dataDir() / "advertising-id");
     EXPECT_NE(AdvertisingId::ReadOrCreate(error), first);
 
-    for (const char* bad : {"", "not-an-id", "0123456789abcdef0123456789abcdef0123", "0123456-789a-bcde-f012-3456789abcdef",
-                            "0123456789-ab-cdef-0123-456789abcdef"}) {
+    for (const char* bad : {"", "not-an-id", "0123456789abcdef0123456789abcdef0123",
+                            "0123456-789a-bcde-f012-3456789abcdef", "0123456789-ab-cdef-0123-456789abcdef"}) {
         EXPECT_FALSE(AdvertisingId::IsWellFormed(bad)) << bad;
     }
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/advertising_id.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/http/http_request.hpp"
 #include "platform/http/url_encoding.hpp"
@@ -58,7 +58,9 @@ bool GDPR::IsEuropeanCountry(const std::string& Code) {
 }
 
 std::string GDPR::WebApiAddress() { return desktop_ads::DeploymentSettings::Text("/services/consentMailUrl"); }
-std::string GDPR::AdvertisingIdHelpAddress() { return desktop_ads::DeploymentSettings::Text("/services/advertisingIdHelpUrl"); }
+std::string GDPR::AdvertisingIdHelpAddress() {
+    return desktop_ads::DeploymentSettings::Text("/services/advertisingIdHelpUrl");
+}
 
 void GDPR::Awake() {
     if (Current()) {
@@ -153,13 +155,13 @@ engine::TimedTask GDPR::CloseBanner() {
 }
 
 std::string GDPR::DeleteRequestText() const {
-    return "Type: <b>Delete Request</b><br><br>Name: " + TextOf(DeleteNameInput) + "<br>Email: " +
-           TextOf(DeleteEmailInput) + "<br>IDFA: " + TextOf(DeleteIDFAInput);
+    return "Type: <b>Delete Request</b><br><br>Name: " + TextOf(DeleteNameInput) +
+           "<br>Email: " + TextOf(DeleteEmailInput) + "<br>IDFA: " + TextOf(DeleteIDFAInput);
 }
 
 std::string GDPR::ModifyRequestText() const {
-    return "Type: <b>Modify Request</b><br><br>Name: " + TextOf(ModifyNameInput) + "<br>Message: " +
-           TextOf(ModifyMessageInput) + "<br>IDFA: " + TextOf(ModifyIDFAInput);
+    return "Type: <b>Modify Request</b><br><br>Name: " + TextOf(ModifyNameInput) +
+           "<br>Message: " + TextOf(ModifyMessageInput) + "<br>IDFA: " + TextOf(ModifyIDFAInput);
 }
 
 void GDPR::SendDeleteRequest() {
@@ -181,8 +183,8 @@ std::string GDPR::MailRequestAddress(const std::string& productName, const std::
 
 engine::TimedTask GDPR::Mail(std::string message) {
     // Neither the outcome nor the reply is used: the window has closed already.
-    const auto request = engine::http::Request::Get(
-        MailRequestAddress(engine::Engine::Current().application().productName, message));
+    const auto request =
+        engine::http::Request::Get(MailRequestAddress(engine::Engine::Current().application().productName, message));
     co_await engine::http::WaitFor(request);
 }
 

@@ -5,7 +5,9 @@
 namespace Brindlewerk::GDPR {
 namespace {
 
-bool IsLetterOrDigit(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsLetterOrDigit(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 // [A-Z0-9.-:]: letters, digits, and the range "." to ":" (". / 0-9 :").
 bool InHostClass(unsigned char c) { return IsLetterOrDigit(c) || (c >= '.' && c <= ':'); }
@@ -14,7 +16,16 @@ bool InHostClass(unsigned char c) { return IsLetterOrDigit(c) || (c >= '.' && c 
 bool InPathClass(unsigned char c) {
     if (IsLetterOrDigit(c)) return true;
     switch (c) {
-        case '?': case ';': case '~': case '&': case '#': case '=': case '-': case '_': case '.': case '/': return true;
+        case '?':
+        case ';':
+        case '~':
+        case '&':
+        case '#':
+        case '=':
+        case '-':
+        case '_':
+        case '.':
+        case '/': return true;
         default: return false;
     }
 }

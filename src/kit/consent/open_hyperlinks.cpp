@@ -7,7 +7,7 @@ namespace Brindlewerk::GDPR {
 
 void OpenHyperlinks::Start() {
     myLabel = engine::Ref<engine::RichLabel>(GetComponent<engine::RichLabel>());
-    if (myLabel) myLabel->SetText(ConvertLinks(myLabel->text));
+    if (myLabel) myLabel->SetText(ConvertLinks(myLabel->text()));
 }
 
 void OpenHyperlinks::OnPointerClick(engine::PointerEventData& data) { OpenLinkAt(data.position); }

@@ -26,9 +26,8 @@ engine::Ref<BrindleMore>& FirstPlayer() {
 
 bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name.size() > BrindleMore::kMaxVideoNameLength || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-' || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
 }
 
 }  // namespace
@@ -111,8 +110,8 @@ engine::TimedTask BrindleMore::Show() {
 
     if (engine::GameObject* panel = Panel()) {
         panel->SetActive(true);
-        const float width = VideoPlayerWindow->sizeDelta.x;
-        VideoPlayerWindow->sizeDelta = {width, 0};
+        const float width = VideoPlayerWindow->sizeDelta().x;
+        VideoPlayerWindow->SetSizeDelta({width, 0});
         engine::tween::SizeDelta(*VideoPlayerWindow, {width, kOpenHeight}, kSlideSeconds);
     }
     if (CrossPromoPlayer) {
@@ -130,7 +129,7 @@ void BrindleMore::Hide() {
         return;
     }
     engine::Ref<BrindleMore> self(this);
-    const float width = VideoPlayerWindow->sizeDelta.x;
+    const float width = VideoPlayerWindow->sizeDelta().x;
     engine::tween::SizeDelta(*VideoPlayerWindow, {width, 0}, kSlideSeconds).OnComplete([self] {
         if (!self) return;
         if (self->CrossPromoPlayer) self->CrossPromoPlayer->Stop();

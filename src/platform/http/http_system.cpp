@@ -51,7 +51,8 @@ HttpSystem::HttpSystem() {
 HttpSystem::~HttpSystem() {
     for (auto& [easy, transfer] : transfers_) {
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-        if (transfer->state->result == Result::InProgress) transfer->state->Fail(Result::ConnectionError, "Request aborted");
+        if (transfer->state->result == Result::InProgress)
+            transfer->state->Fail(Result::ConnectionError, "Request aborted");
     }
     transfers_.clear();
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
@@ -122,7 +123,8 @@ void HttpSystem::Finish(void* easy, int code) {
         state.Fail(Result::ConnectionError,
                    "The reply is larger than " + std::to_string(state.limits.maxBytes) + " bytes");
     } else if (code != CURLE_OK) {
-        const std::string detail = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(code));
+        const std::string detail =
+            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(code));
         state.Fail(Result::ConnectionError, detail);
     } else if (state.responseCode >= 400) {
         state.Fail(Result::ProtocolError, "HTTP error " + std::to_string(state.responseCode));

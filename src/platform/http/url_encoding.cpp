@@ -8,7 +8,13 @@ constexpr char kHex[] = "0123456789ABCDEF";
 bool IsFormSafe(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
     switch (c) {
-        case '-': case '_': case '.': case '!': case '*': case '(': case ')': return true;
+        case '-':
+        case '_':
+        case '.':
+        case '!':
+        case '*':
+        case '(':
+        case ')': return true;
         default: return false;
     }
 }
@@ -47,8 +53,7 @@ std::string PercentDecode(std::string_view text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {

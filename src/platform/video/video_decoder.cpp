@@ -97,14 +97,16 @@ int VideoDecoder::height() const { return impl_->codec->height; }
 bool VideoDecoder::Next(int width, int height, std::vector<std::uint8_t>& rgba, double& seconds) {
     Impl& d = *impl_;
     if (width <= 0 || height <= 0 || !d.Decode()) return false;
-    d.scaler = sws_getCachedContext(d.scaler, d.frame->width, d.frame->height, static_cast<AVPixelFormat>(d.frame->format),
-                                    width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d.scaler =
+        sws_getCachedContext(d.scaler, d.frame->width, d.frame->height, static_cast<AVPixelFormat>(d.frame->format),
+                             width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d.scaler) return false;
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 4, 0, 0, 0};
     sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);
-    const std::int64_t pts = d.frame->best_effort_timestamp != AV_NOPTS_VALUE ? d.frame->best_effort_timestamp : d.frame->pts;
+    const std::int64_t pts =
+        d.frame->best_effort_timestamp != AV_NOPTS_VALUE ? d.frame->best_effort_timestamp : d.frame->pts;
     const std::int64_t start = d.format->streams[d.stream]->start_time;
     seconds = pts == AV_NOPTS_VALUE ? 0 : static_cast<double>(pts - (start == AV_NOPTS_VALUE ? 0 : start)) * d.timeBase;
     av_frame_unref(d.frame);

@@ -1,5 +1,6 @@
 #include "platform/video/video_player.hpp"
 
+#include "platform/draw_revision.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/video/video_decoder.hpp"
@@ -63,6 +64,7 @@ bool VideoPlayer::ShowDueFrames() {
         // Always the first frame; later ones when their time has come.
         if (framesShown_ > 0 && pendingTime_ > time_) return shown;
         targetTexture->WritePixels(pixels_);
+        DrawRevision::Bump();  // the screen shows a new frame
         pending_ = false;
         ++framesShown_;
         shown = true;

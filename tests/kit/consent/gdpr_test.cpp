@@ -59,7 +59,7 @@ TEST(GDPR, TheWindowOpensOnSettingsWithTheStoredChoices) {
 
     w.gdpr->ShowDeleteWindow();
     EXPECT_EQ(w.Tabs(), (std::vector<bool>{false, true, false, false}));
-    EXPECT_NE(w.gdpr->DeleteResetLink->text.find(KitWorld::kHelpPage), std::string::npos);
+    EXPECT_NE(w.gdpr->DeleteResetLink->text().find(KitWorld::kHelpPage), std::string::npos);
     w.gdpr->ShowModifyWindow();
     EXPECT_EQ(w.Tabs(), (std::vector<bool>{false, false, true, false}));
     w.gdpr->BackToSettings();
@@ -83,8 +83,17 @@ TEST(GDPR, SaveChoicesStoresClosesOrAsksForConfirmation) {
     };
     const Case cases[] = {
         {"both off, not forced", true, true, false, false, false, true, true, true, {false, false, false, true}, false},
-        {"both off, not forced, already refused", false, false, false, false, false, false, false, true,
-         {false, false, false, true}, true},
+        {"both off, not forced, already refused",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         {false, false, false, true},
+         true},
         {"both off, forced", true, true, false, false, true, false, false, false, {true, false, false, false}, true},
         {"one on", true, true, true, false, false, true, false, false, {true, false, false, false}, false},
     };

@@ -56,12 +56,12 @@ TEST(OpenHyperlinks, ClicksOpenOnlyTheLinkUnderThePointer) {
     std::vector<std::string> opened;
     world.engine().application().urlOpener = [&opened](const std::string& url) { opened.push_back(url); };
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
-    engine::RichLabel* label = engine::UiBuilder::CreateRichLabel(canvas->gameObject(), "Text",
-                                                                  "https://example.com/a", 40, engine::Color::Black());
+    engine::RichLabel* label = engine::UiBuilder::CreateRichLabel(canvas->gameObject(), "Text", "https://example.com/a",
+                                                                  40, engine::Color::Black());
     engine::Place(label, {0.5f, 0.5f}, {0, 0}, {500, 200});
     auto* links = label->gameObject()->AddComponent<OpenHyperlinks>();
     world.RunFrames(2);
-    EXPECT_EQ(label->text, "<link=\"https://example.com/a\">https://example.com/a</link>");
+    EXPECT_EQ(label->text(), "<link=\"https://example.com/a\">https://example.com/a</link>");
 
     const engine::Rect box = [&] {
         for (const auto& run : label->Layout().runs) {

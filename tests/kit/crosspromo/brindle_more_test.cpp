@@ -29,7 +29,8 @@ std::string PromoVideo() {
 std::string AdReply(const std::string& videoUrl, const std::string& title = "Gardens", bool success = true) {
     return std::string(R"({"success": )") + (success ? "true" : "false") +
            R"(, "impUrl": "?campaignId=9", "clickUrl": "?to=https%3A%2F%2Fplay.example%2Fgardens",
-              "data": {"videoUrl": ")" + videoUrl + R"(", "adTitle": ")" + title + R"(", "adButton": "Play now"}})";
+              "data": {"videoUrl": ")" +
+           videoUrl + R"(", "adTitle": ")" + title + R"(", "adButton": "Play now"}})";
 }
 
 struct PlayerWorld : KitWorld {
@@ -74,11 +75,11 @@ TEST(BrindleMore, AShowingDownloadsOnceSlidesOpenAndPlays) {
     w.Settle();
     ASSERT_EQ(BrindleMore::CrossPromoStatus, Status::Playing);
     EXPECT_TRUE(w.panel()->activeSelf());
-    EXPECT_LT(w.player->VideoPlayerWindow->sizeDelta.y, BrindleMore::kOpenHeight);
+    EXPECT_LT(w.player->VideoPlayerWindow->sizeDelta().y, BrindleMore::kOpenHeight);
     w.Advance(BrindleMore::kSlideSeconds + 0.1);
-    EXPECT_FLOAT_EQ(w.player->VideoPlayerWindow->sizeDelta.y, BrindleMore::kOpenHeight);
-    EXPECT_EQ(w.player->GameTitle->text, "Gardens");
-    EXPECT_EQ(w.player->ButtonTitle->text, "Play now");
+    EXPECT_FLOAT_EQ(w.player->VideoPlayerWindow->sizeDelta().y, BrindleMore::kOpenHeight);
+    EXPECT_EQ(w.player->GameTitle->text(), "Gardens");
+    EXPECT_EQ(w.player->ButtonTitle->text(), "Play now");
     EXPECT_TRUE(w.player->CrossPromoPlayer->isPlaying());
     EXPECT_GT(w.player->CrossPromoPlayer->framesShown(), 1);
     EXPECT_EQ(std::filesystem::file_size(w.Cached("promo.mp4")), PromoVideo().size());
@@ -112,7 +113,7 @@ TEST(BrindleMore, AdsWhoseVideosEndInTheSameNameShareOneFile) {
     w.ServeAd(AdReply("/other/folder/promo.mp4", "Second"));
     w.PlayAndSettle();
     EXPECT_EQ(BrindleMore::CrossPromoStatus, Status::Playing);
-    EXPECT_EQ(w.player->GameTitle->text, "Second");
+    EXPECT_EQ(w.player->GameTitle->text(), "Second");
     EXPECT_EQ(w.Count("/other/"), 0u);
 }
 
@@ -164,8 +165,12 @@ TEST(BrindleMore, ShowingsThatFindNothingStopWhereTheyAre) {
         EXPECT_EQ(BrindleMore::CrossPromoStatus, c.expected) << c.name;
         EXPECT_FALSE(w.panel()->activeSelf()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(w.Cached("promo.mp4"))) << c.name;
-        if (c.log) EXPECT_TRUE(w.world.LogContains(c.log)) << c.name;
-        if (!c.reachable) EXPECT_TRUE(w.server.requests().empty()) << c.name;
+        if (c.log) {
+            EXPECT_TRUE(w.world.LogContains(c.log)) << c.name;
+        }
+        if (!c.reachable) {
+            EXPECT_TRUE(w.server.requests().empty()) << c.name;
+        }
     }
 }
 

@@ -39,8 +39,9 @@ struct ProtocolWorld : KitWorld {
 
 TEST(CrossPromoProtocol, TheThreeRequestsCarryTheirParametersInOrder) {
     ProtocolWorld w;
-    w.server.Reply(std::string("/promo/ad/") + kApp, 200,
-                   R"({"success": true, "impUrl": "?campaignId=42", "clickUrl": "to=https://play.example/store?id=x&y z",
+    w.server.Reply(
+        std::string("/promo/ad/") + kApp, 200,
+        R"({"success": true, "impUrl": "?campaignId=42", "clickUrl": "to=https://play.example/store?id=x&y z",
                        "data": {"videoUrl": "/v/promo.mp4", "adTitle": "Gardens", "adButton": "Play"}})");
     w.Run(CrossPromoServer::UserDevice::GetGeoInformation());
     w.Run(CrossPromoServer::Interaction::GetAd(*w.player));
@@ -55,14 +56,16 @@ TEST(CrossPromoProtocol, TheThreeRequestsCarryTheirParametersInOrder) {
     EXPECT_EQ(w.Targets("/promo/ad/"), std::vector<std::string>{std::string("/promo/ad/") + kApp + "?" + device});
     EXPECT_EQ(w.Targets("/promo/cpm/"),
               std::vector<std::string>{std::string("/promo/cpm/") + kApp + "?campaignId=42&" + device});
-    EXPECT_EQ(w.Targets("/promo/cpc/"),
-              std::vector<std::string>{std::string("/promo/cpc/") + kApp +
-                                       "?campaignId=42&to=https%3A%2F%2Fplay.example%2Fstore%3Fid%3Dx%26y+z&" + device});
+    EXPECT_EQ(
+        w.Targets("/promo/cpc/"),
+        std::vector<std::string>{std::string("/promo/cpc/") + kApp +
+                                 "?campaignId=42&to=https%3A%2F%2Fplay.example%2Fstore%3Fid%3Dx%26y+z&" + device});
     const auto clicks = w.server.RequestsTo("/promo/cpc/");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].params.size(), 5u);
     EXPECT_EQ(clicks[0].params.find("to")->second, "https://play.example/store?id=x&y z");
-    EXPECT_TRUE(w.world.LogContains(std::string("Server Request: ") + w.server.base() + "/promo/ad/" + kApp + "?" + device));
+    EXPECT_TRUE(
+        w.world.LogContains(std::string("Server Request: ") + w.server.base() + "/promo/ad/" + kApp + "?" + device));
     EXPECT_TRUE(w.world.LogContains("Server Responce: {\"success\": true"));
 }
 
@@ -104,7 +107,7 @@ TEST(CrossPromoProtocol, AnImpressionWithoutCampaignSendsAnEmptyOne) {
     BrindleMore::CurrentAd->ImpressionURL = "?other=1";
     w.Run(CrossPromoServer::Analytics::SendImpression());
     EXPECT_EQ(w.Targets("/promo/cpm/"), std::vector<std::string>{std::string("/promo/cpm/") + kApp +
-                                                                  "?campaignId=&ip=203.0.113.7&geo=DE&os=android"});
+                                                                 "?campaignId=&ip=203.0.113.7&geo=DE&os=android"});
 }
 
 TEST(CrossPromoProtocol, FailedRequestsLogTheirKindAndSkipTheCallback) {
@@ -168,7 +171,8 @@ TEST(CrossPromoClasses, RepliesAreReadByMemberName) {
         EXPECT_EQ(ad->Success, c.success) << c.reply;
         EXPECT_EQ(ad->Content.GameTitle, c.title) << c.reply;
     }
-    const auto geo = CrossPromoClasses::GeoData::FromJson(R"({"status": "success", "countryCode": "FR", "query": "::1"})");
+    const auto geo =
+        CrossPromoClasses::GeoData::FromJson(R"({"status": "success", "countryCode": "FR", "query": "::1"})");
     ASSERT_TRUE(geo);
     EXPECT_EQ(geo->Status, CrossPromoClasses::GeoData::Success);
     EXPECT_EQ(geo->CountryCode, "FR");

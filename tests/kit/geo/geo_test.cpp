@@ -31,11 +31,16 @@ TEST(GEO, IsCountryComparesTheReportedCodeOrTheChineseLanguage) {
         bool expected;
     };
     const Case cases[] = {
-        {"English", "", Code::ANY, true},       {"English", "", Code::EN, false},
-        {"English", "", Code::CH, false},       {"ChineseSimplified", "", Code::CH, true},
-        {"ChineseTraditional", "US", Code::CH, true}, {"Chinese", "", Code::CH, true},
-        {"English", "CH", Code::CH, true},      {"English", "EN", Code::EN, true},
-        {"English", "GB", Code::EN, false},     {"English", "ch", Code::CH, false},
+        {"English", "", Code::ANY, true},
+        {"English", "", Code::EN, false},
+        {"English", "", Code::CH, false},
+        {"ChineseSimplified", "", Code::CH, true},
+        {"ChineseTraditional", "US", Code::CH, true},
+        {"Chinese", "", Code::CH, true},
+        {"English", "CH", Code::CH, true},
+        {"English", "EN", Code::EN, true},
+        {"English", "GB", Code::EN, false},
+        {"English", "ch", Code::CH, false},
         {"ChineseSimplified", "", Code::EN, false},
     };
     for (const Case& c : cases) {

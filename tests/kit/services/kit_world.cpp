@@ -15,7 +15,9 @@ constexpr auto kRealLimit = std::chrono::seconds(20);
 }  // namespace
 
 KitWorld::KitWorld() {
-    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    world.engine().application().reachabilityProbe = [] {
+        return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    };
     world.engine().application().urlOpener = [](const std::string&) {};
     WriteSettings(server.base());
 }

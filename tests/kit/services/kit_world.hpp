@@ -7,10 +7,10 @@
 #include <string>
 
 #include "harness/game_state_reset.hpp"
+#include "harness/loopback_server.hpp"
 #include "harness/service_settings.hpp"
 #include "harness/temp_dir.hpp"
 #include "harness/test_world.hpp"
-#include "harness/loopback_server.hpp"
 
 namespace testing_support {
 

@@ -33,7 +33,8 @@ TEST(UrlEncoding, DecodingLeavesBrokenEscapesAsTheyAre) {
 
 TEST(UrlEncoding, QueryStringsReadInOrder) {
     const QueryPairs pairs = ParseQueryString("?a=1&b=x%20y&&flag&c=&a=2&=v&d=e=f");
-    const QueryPairs expected = {{"a", "1"}, {"b", "x y"}, {"flag", ""}, {"c", ""}, {"a", "2"}, {"", "v"}, {"d", "e=f"}};
+    const QueryPairs expected = {{"a", "1"}, {"b", "x y"}, {"flag", ""}, {"c", ""},
+                                 {"a", "2"}, {"", "v"},    {"d", "e=f"}};
     EXPECT_EQ(pairs, expected);
     EXPECT_EQ(QueryValue("a=1&a=2", "a"), "1");
     EXPECT_EQ(QueryValue("?A=1", "a"), std::nullopt);

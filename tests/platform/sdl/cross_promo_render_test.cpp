@@ -61,7 +61,9 @@ TEST(CrossPromoRender, ThePanelSlidesOpenPlayingTheDownloadedVideo) {
     testing_support::WriteServiceSettings(assets.path(), server.base());
     world.engine().SetAssetsRoot(assets.path());
     desktop_ads::DeploymentSettings::Reload();
-    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    world.engine().application().reachabilityProbe = [] {
+        return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    };
 
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
     engine::UiBuilder::CreatePanel(canvas->gameObject(), "Wall", engine::Vec2(0), engine::Vec2(1), engine::Vec4(0),

@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 const std::string kVideo =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "kit/crosspromo/data/promo.mp4").string();
+    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "kit/crosspromo/data/promo.mp4")
+        .string();
 
 struct VideoWorld {
     VideoWorld() {
