@@ -3,6 +3,7 @@
 #include "core/pool/pool_setup.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_factory.hpp"
+#include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
@@ -16,10 +17,13 @@
 #include "progression/store/store_panel.hpp"
 #include "progression/tap/tap_boost.hpp"
 #include "scenes/boost_windows.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/cross_promo_panel.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/notice_windows.hpp"
 #include "scenes/offline_window.hpp"
 #include "scenes/painting_panel.hpp"
+#include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/reward_controls.hpp"
 #include "scenes/store_screen.hpp"
@@ -49,14 +53,17 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<progression::StorePanel>();
     controllers->AddComponent<progression::TapBoost>();
     BuildStudio(scene, *game, *ui);
+    // The kit's country lookup, ready for a caller; this game starts none.
+    scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
 
-// The reward controls, then the windows above everything else, and the layer the coins fly in on top.
-void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas) {
+// The reward controls in the column, then the windows above everything else
+// on the whole screen, and the layer the coins fly in on top.
+void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas, engine::GameObject* column) {
     auto& ui = Controller<UiController>(scene);
     auto& ads = Controller<AdsController>(scene);
     auto& store = Controller<progression::StorePanel>(scene);
-    BuildRewardControls(canvas, ads, store, ui);
+    BuildRewardControls(column, ads, store, ui);
     BuildTapBoostTimer(ui, Controller<progression::TapBoost>(scene));
     ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
     BuildSpeedBoostWindow(canvas, ads);
@@ -72,11 +79,14 @@ void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject* column = BuildPortraitColumn(canvas);
     auto& ui = Controller<UiController>(scene);
-    BuildHud(canvas, Controller<GameController>(scene), ui);
-    BuildPaintingPanel(canvas, ui);
-    BuildTabBar(canvas, ui);
-    BuildRewardScreens(scene, canvas);
+    BuildHud(column, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(column, ui);
+    BuildTabBar(column, ui);
+    BuildRewardScreens(scene, canvas, column);
+    BuildCrossPromoPanel(canvas);
+    BuildConsentWindow(engine::Engine::Current());
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.
