@@ -2,6 +2,7 @@
 
 #include "headless_loop.hpp"
 #include "options.hpp"
+#include "simulation/simulation.hpp"
 #include "window_loop.hpp"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (!options.simulate.empty()) return app::simulation::RunSimulation(options);
     if (options.headless) return app::RunHeadless(options);
     if (!options.screenshot.empty()) return app::RunScreenshot(options);
     return app::RunWindowed(options);

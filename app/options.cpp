@@ -1,5 +1,8 @@
 #include "options.hpp"
 
+#include "simulation/strategy.hpp"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -11,7 +14,8 @@ namespace {
 std::optional<double> ParseSeconds(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -29,6 +33,10 @@ std::string UsageText() {
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
            "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
+           "  --simulate STRATEGY    play a new game headless with a bot: cheapest, best, best-ads or idle\n"
+           "  --days D               game days the simulation plays (default 30; fractions allowed)\n"
+           "  --report DIR           write the simulation's CSV and summary into DIR\n"
+           "  --seed N               the bot's reaction times (default 1)\n"
            "  --help                 show this help\n";
     return out.str();
 }
@@ -57,13 +65,29 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene" || arg == "--simulate" ||
+                   arg == "--report") {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            (arg == "--data-dir" ? options.dataDir : arg == "--scene" ? options.scene : options.screenshot) = *text;
+            (arg == "--data-dir"   ? options.dataDir
+             : arg == "--scene"    ? options.scene
+             : arg == "--simulate" ? options.simulate
+             : arg == "--report"   ? options.reportDir
+                                   : options.screenshot) = *text;
+        } else if (arg == "--days") {
+            if (auto error = seconds(arg, options.simulateDays)) return fail("--days needs a number of days");
+            if (options.simulateDays <= 0) return fail("--days must be above 0");
+        } else if (arg == "--seed") {
+            auto text = value(arg);
+            const auto [end, ec] = text ? std::from_chars(text->data(), text->data() + text->size(), options.seed)
+                                        : std::from_chars_result{};
+            if (!text || ec != std::errc() || end != text->data() + text->size()) {
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            }
         } else if (arg == "--frame-time") {
             if (auto error = seconds(arg, options.frameTime)) return fail(*error);
             if (options.frameTime <= 0) return fail("--frame-time must be above 0");
+            options.frameTimeGiven = true;
         } else if (arg == "--quit-after") {
             double s = 0;
             if (auto error = seconds(arg, s)) return fail(*error);
@@ -82,6 +106,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
+    }
+    if (!options.simulate.empty()) {
+        const auto& names = simulation::StrategyNames();
+        if (std::find(names.begin(), names.end(), options.simulate) == names.end()) {
+            return fail("--simulate needs a strategy: cheapest, best, best-ads or idle, not \"" + options.simulate +
+                        "\"");
+        }
+        if (!options.screenshot.empty()) return fail("--simulate draws nothing; leave out --screenshot");
     }
     if (options.headless && !options.screenshot.empty()) {
         return fail("--screenshot draws a frame, which --headless never does; use one of them");

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-void Input::MouseMove(Vec2 position) { mouse_ = position; }
+void Input::MouseMove(Vec2 position) {
+    mouse_ = position;
+    mousePresent_ = true;
+}
 
 void Input::MouseButton(int button, bool down) {
     if (button < 0 || button > 2) return;
+    mousePresent_ = true;
     auto& b = buttons_[button];
     if (down && !b.held) b.down = true;
     if (!down && b.held) b.up = true;
@@ -74,9 +78,10 @@ void Input::EndFrame() {
     keysUp_.clear();
     typed_.clear();
     scroll_ = 0;
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (auto& t : touches_) {
         t.deltaPosition = Vec2(0);
         t.phase = TouchPhase::Stationary;

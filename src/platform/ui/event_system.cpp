@@ -65,7 +65,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 void EventSystem::BeforeUpdate() {
     const Input& input = Engine::Current().input();
     ProcessPointer(pointers_[kMousePointerId], input.mousePosition(), input.GetMouseButtonDown(0),
-                   input.GetMouseButtonUp(0), true);
+                   input.GetMouseButtonUp(0), input.mousePresent());
     if (!input.simulateMouseWithTouches) {
         for (int i = 0; i < input.touchCount(); ++i) {
             const Touch touch = input.GetTouch(i);
@@ -94,6 +94,12 @@ void EventSystem::ProcessPointer(Pointer& pointer, Vec2 position, bool pressed, 
     data.delta = position - data.position;
     data.position = position;
     if (idle) return;
+    // A pointer that hovers nowhere and presses nothing hits nothing: no need to look.
+    if (!hovers && !pressed && !released && !pointer.pressing) {
+        data.pointerEnter = nullptr;
+        UpdateHover(pointer, nullptr);
+        return;
+    }
     const auto hits = RaycastAll(position);
     GameObject* hit = hits.empty() ? nullptr : hits.front();
     data.pointerEnter = hit;
@@ -118,12 +124,13 @@ void EventSystem::Press(Pointer& pointer, GameObject* hit) {
     if (FindHandlerObject<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
     hit = hitRef.get();
 
-    GameObject* press = ExecuteUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press =
+        ExecuteUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = FindHandlerObject<IPointerClickHandler>(hitRef.get());
     data.pointerPress = press;
     data.pointerDrag = FindHandlerObject<IDragHandler>(hitRef.get());
-    ExecuteOn<IInitializePotentialDragHandler>(data.pointerDrag.get(),
-                                               [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    ExecuteOn<IInitializePotentialDragHandler>(
+        data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Drag(Pointer& pointer) {
@@ -154,7 +161,8 @@ void EventSystem::Release(Pointer& pointer, GameObject* hit) {
     if (press && data.pointerPress.get() == press && press == clickTarget && data.eligibleForClick) {
         ExecuteOn<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data.dragging) ExecuteOn<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (data.dragging)
+        ExecuteOn<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     pointer.pressing = false;
     data.dragging = false;
     data.eligibleForClick = false;
@@ -175,8 +183,10 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {
         }
     }
     for (GameObject* o : chain) {
-        const bool entered = std::none_of(previous.begin(), previous.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
-        if (entered) ExecuteOn<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer.data); });
+        const bool entered =
+            std::none_of(previous.begin(), previous.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
+        if (entered)
+            ExecuteOn<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer.data); });
     }
 }
 
