@@ -78,10 +78,9 @@ void Input::EndFrame() {
     keysUp_.clear();
     typed_.clear();
     scroll_ = 0;
-    touches_.erase(
-        std::remove_if(touches_.begin(), touches_.end(),
-                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-        touches_.end());
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                   touches_.end());
     for (auto& t : touches_) {
         t.deltaPosition = Vec2(0);
         t.phase = TouchPhase::Stationary;

@@ -124,13 +124,12 @@ void EventSystem::Press(Pointer& pointer, GameObject* hit) {
     if (FindHandlerObject<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
     hit = hitRef.get();
 
-    GameObject* press =
-        ExecuteUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press = ExecuteUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = FindHandlerObject<IPointerClickHandler>(hitRef.get());
     data.pointerPress = press;
     data.pointerDrag = FindHandlerObject<IDragHandler>(hitRef.get());
-    ExecuteOn<IInitializePotentialDragHandler>(
-        data.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    ExecuteOn<IInitializePotentialDragHandler>(data.pointerDrag.get(),
+                                               [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Drag(Pointer& pointer) {
@@ -161,8 +160,7 @@ void EventSystem::Release(Pointer& pointer, GameObject* hit) {
     if (press && data.pointerPress.get() == press && press == clickTarget && data.eligibleForClick) {
         ExecuteOn<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data.dragging)
-        ExecuteOn<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (data.dragging) ExecuteOn<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     pointer.pressing = false;
     data.dragging = false;
     data.eligibleForClick = false;
@@ -183,10 +181,8 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {
         }
     }
     for (GameObject* o : chain) {
-        const bool entered =
-            std::none_of(previous.begin(), previous.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
-        if (entered)
-            ExecuteOn<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer.data); });
+        const bool entered = std::none_of(previous.begin(), previous.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
+        if (entered) ExecuteOn<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer.data); });
     }
 }
 
