@@ -105,4 +105,24 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsExitWithTwo) {
     }
 }
 
+class GameRunSignalled : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameRunSignalled, QuitsThroughTheNormalPathAndKeepsTheLeaveTime) {
+    TempDir data;
+    auto game = app_testing::ChildProcess::Start({BRUSHWORK_BINARY, "--headless", "--data-dir", data.path().string()},
+                                                 {{"SDL_AUDIODRIVER", "dummy"}}, data / "run.log");
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 50 && !std::filesystem::exists(data / "prefs.sqlite-wal"); ++i) usleep(100000);
+    usleep(300000);
+    game->Signal(GetParam());
+    EXPECT_EQ(game->WaitForExit(10s), 0);
+
+    EXPECT_NE(ReadFile(data / "brushwork.log").find("Brushwork stopped"), std::string::npos);
+    engine::PrefsStore::Open(data / "prefs.sqlite");
+    EXPECT_TRUE(engine::PrefsStore::HasKey("timeWhenClose")) << "the quit handlers ran";
+    engine::PrefsStore::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameRunSignalled, ::testing::Values(SIGINT, SIGTERM));
+
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// SIGINT and SIGTERM ask the headless loop to quit: the handler only raises a
+// flag, the loop sees it after the frame and leaves through the normal quit
+// path, so everything is saved as on any other quit.
+
+namespace app {
+
+// Installs the handlers (once per process) and lowers the flag.
+void WatchQuitSignals();
+bool QuitSignalReceived();
+
+}  // namespace app
