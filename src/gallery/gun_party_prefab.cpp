@@ -4,6 +4,7 @@
 
 #include "core/game/game_controller.hpp"
 #include "core/game/ui_controller.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"
@@ -100,8 +101,12 @@ void GunPartyPrefab::RestoreTurntable() {
         return;
     }
     auto& place = turntable->transform();
-    _startZoom.emplace(nameGun + "_zoom", place.localScale().x);
-    _startRotation.emplace(nameGun + "_rotation", turntable->GestureDeltaYRotation);
+    const float zoom = place.localScale().x;
+    const float turn = turntable->GestureDeltaYRotation;
+    _startZoom.emplace(nameGun + "_zoom", zoom);
+    _startRotation.emplace(nameGun + "_rotation", turn);
+    _startZoom->Value(core::CheckedFloat(_startZoom->myKey, _startZoom->Value(), zoom));
+    _startRotation->Value(core::CheckedFloat(_startRotation->myKey, _startRotation->Value(), turn));
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
 }

@@ -91,13 +91,13 @@ float UiPartyContainer::IncomeOfStep(float step) const {
 
 void UiPartyContainer::LoadPrefs() {
     const SlotPrefs prefs(*this);
-    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun), 0, SlotPrefs::kUnbounded);
+    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun));
     startPrice = StartPrice(id, id_gun);
-    lvl = prefs.LoadFloat("lvl", 0, 0, SlotPrefs::kUnbounded);
+    lvl = prefs.LoadFloat("lvl", 0);
     isFocus = prefs.LoadFlag("isFocus");
-    curProgres = prefs.LoadFloat("curProgres", 0, 0, maxProgres);
-    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, SlotPrefs::kUnbounded);
-    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, SlotPrefs::kUnbounded);
+    curProgres = prefs.LoadFloatUpTo("curProgres", 0, maxProgres);
+    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0);
+    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0);
     // The frame step scales this into the 0..0.8 range on the next frame.
     if (curGunMat) curGunMat->SetFloat(kDissolveAmount, (maxProgres - curProgres) / maxProgres);
     CheckeOpened();

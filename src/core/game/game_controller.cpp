@@ -7,6 +7,7 @@
 #include "core/formatting/general_number.hpp"
 #include "core/game/game_settings.hpp"
 #include "core/game/ui_controller.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -26,21 +27,24 @@ namespace {
 
 constexpr const char* kNewGameMoney = "1000";
 
-// A stored float that is not a finite number reads as its default.
-float FiniteFloat(const char* key, float fallback) {
-    const float value = PrefsStore::GetFloat(key, fallback);
-    if (std::isfinite(value)) return value;
-    engine::Log::Warning(std::string("The saved \"") + key + "\" was not a number; using " +
-                         core::FormatFloat(fallback));
-    return fallback;
-}
+// The last wallet that was finite, kept for the guard after every change.
+struct FiniteWallet {
+    double money = 0;
+    float income = 0;
+    bool reported = false;
+};
+FiniteWallet lastFinite;
 
 double LoadMoney() {
     std::string text = PrefsStore::GetString("curMoney", kNewGameMoney);
     if (text == "1E+19") text = "0";
     const auto money = core::ParseNumber(text);
-    if (money && std::isfinite(*money)) return *money;
-    engine::Log::Warning("The saved money \"" + text + "\" is not a number; starting from " + kNewGameMoney);
+    if (!money) {
+        engine::Log::Warning("The saved money " + core::StoredTextForLog(text) + " is not a number; starting from " +
+                             kNewGameMoney);
+    } else if (core::CheckedNumberText("curMoney", text, *money, kNewGameMoney)) {
+        return *money;
+    }
     return std::stod(kNewGameMoney);
 }
 
@@ -80,7 +84,28 @@ void GameController::ShowGems() {
     if (Instance && Instance->counterGems) Instance->counterGems->text = std::to_string(curGems);
 }
 
+void GameController::KeepWalletFinite() {
+    const bool moneyFinite = std::isfinite(curMoney);
+    const bool incomeFinite = std::isfinite(curMoneyInSecond);
+    if (!(moneyFinite && incomeFinite) && !lastFinite.reported) {
+        engine::Log::Error("The money (" + core::FormatGeneralNumber(curMoney) + ") or the income per second (" +
+                           core::FormatFloat(curMoneyInSecond) + ") overflowed; keeping the last finite values");
+        lastFinite.reported = true;
+    }
+    if (moneyFinite) {
+        lastFinite.money = curMoney;
+    } else {
+        curMoney = lastFinite.money;
+    }
+    if (incomeFinite) {
+        lastFinite.income = curMoneyInSecond;
+    } else {
+        curMoneyInSecond = lastFinite.income;
+    }
+}
+
 void GameController::SavePrefs() {
+    KeepWalletFinite();
     PrefsStore::SetString("curMoney", core::FormatGeneralNumber(curMoney));
     PrefsStore::SetFloat("curMoneyInSecond", curMoneyInSecond);
     PrefsStore::SetFloat("maxTimeOffline", UiController::maxTimeOffline);
@@ -93,21 +118,21 @@ void GameController::SavePrefs() {
 void GameController::LoadPrefs() {
     curMoney = LoadMoney();
     if (GameSettings::isZodo) curMoney = 1.0e19;
-    curMoneyInSecond = FiniteFloat("curMoneyInSecond", 10);
-    UiController::curGear = PrefsStore::GetInt("curGear", 10);
-    UiController::maxTimeOffline = FiniteFloat("maxTimeOffline", 3600);
-    UiController::cellProduction = FiniteFloat("cellProduction", 100);
-    curGems = PrefsStore::GetInt("curGems", 20);
-    if (curGems < 0) {
-        engine::Log::Warning("The saved gems were negative (" + std::to_string(curGems) + "); starting from 0");
-        curGems = 0;
-    }
+    curMoneyInSecond = core::LoadCheckedFloat("curMoneyInSecond", 10);
+    UiController::curGear = core::LoadCheckedInt("curGear", 10);
+    UiController::maxTimeOffline = core::LoadCheckedFloat("maxTimeOffline", 3600);
+    UiController::cellProduction = core::LoadCheckedFloat("cellProduction", 100);
+    // A balance below zero is allowed, so a negative count reads as stored.
+    curGems = core::LoadCheckedInt("curGems", 20);
+    lastFinite.money = curMoney;
+    lastFinite.income = curMoneyInSecond;
 }
 
 void GameController::ResetToUnloaded() {
     curMoney = 100.0;
     curMoneyInSecond = 10;
     curGems = 0;
+    lastFinite = FiniteWallet{};
     allGunsCreate.clear();
 }
 

@@ -56,6 +56,9 @@ public:
 private:
     engine::TimedTask Earn();
     static void ShowGems();
+    // The last guard of every save: money or an income that overflowed goes
+    // back to its last finite value (logged once).
+    static void KeepWalletFinite();
     void QuitHandling();
 
     engine::Ref<UiController> _UiController;
