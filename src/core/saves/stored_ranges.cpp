@@ -13,8 +13,9 @@ using Type = StoredType;
 // Amounts of money per second, per tap and prices are single-precision; this
 // bound leaves room for every multiplier the game applies before a float overflows.
 constexpr double kLargestAmount = 1e30;
-// Money is a double; far beyond anything a run reaches, still far from overflow.
-constexpr double kLargestMoney = 1e300;
+// Money is a double, but its text runs out of suffixes at Sx (1e21) and grows
+// without end beyond; a thousand Sx is far beyond anything a run reaches.
+constexpr double kLargestMoney = 1e24;
 // Upgrade counts go into integer price products.
 constexpr double kLargestUpgradeCount = 1e6;
 constexpr double kIntMin = std::numeric_limits<std::int32_t>::min();

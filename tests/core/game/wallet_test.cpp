@@ -74,7 +74,7 @@ TEST_F(WalletTest, StoredMoneyTexts) {
     };
     const Case cases[] = {{"1E+19", 0}, {"9.9E+18", 9.9e18}, {"1.5E+16", 1.5e16}, {"12.5", 12.5},
                           {"lots", 1000}, {"NaN", 1000},      {"", 1000}, {"Infinity", 1000}, {"-Infinity", 1000},
-                          {"-250", -250}, {"1E+301", 1000}};
+                          {"-250", -250}, {"1E+301", 1000}, {"1E+24", 1e24}, {"-2E+24", 1000}};
     for (const auto& c : cases) {
         PrefsStore::SetString("curMoney", c.stored);
         GameController::LoadPrefs();
