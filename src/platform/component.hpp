@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
 class Transform;
 
@@ -56,6 +55,9 @@ public:
 
     // Called when the component is placed on its object (also on copies).
     virtual void Attached() {}
+    // Called when the object moved to another parent or to another place among
+    // its siblings (previousParent is then its parent still).
+    virtual void OnPlaceInTreeChanged(GameObject* /*previousParent*/) {}
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Points references into the copied template at their copies.
     virtual void RemapReferences(const CloneContext& /*context*/) {}
@@ -64,7 +66,8 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class LifecycleRegistry;
+    friend class ObjectFactory;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

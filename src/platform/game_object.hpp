@@ -67,10 +67,12 @@ public:
     bool IsLive() const;
 
 private:
-    friend class Engine;
+    friend class LifecycleRegistry;
+    friend class ObjectFactory;
     friend class Scene;
 
     Component* Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    void NotifyPlaceInTreeChanged(GameObject* previousParent);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
