@@ -18,7 +18,12 @@ void WatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM}) {
+        // A signal ignored by whoever started us (SIGINT of a background job) stays ignored.
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
 }
 
 bool QuitSignalReceived() { return quitSignal != 0; }

@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Installs the handlers (once per process) and lowers the flag.
+// Installs the handlers and lowers the flag. A signal the program was started
+// with ignored stays ignored, as it does in the window build.
 void WatchQuitSignals();
 bool QuitSignalReceived();
 
