@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/game_controller.hpp"
 #include "platform/log.hpp"
-#include "core/game/game_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
 #include "test_scenes.hpp"
 

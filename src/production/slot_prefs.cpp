@@ -8,6 +8,8 @@
 
 using engine::PrefsStore;
 
+namespace production {
+
 float SlotPrefs::LoadFloat(const std::string& name, float fallback) const {
     return core::LoadCheckedFloat(slot_.PrefsKey(name), fallback);
 }
@@ -34,3 +36,5 @@ void SlotPrefs::SaveInt(const std::string& name, std::int32_t value) const {
 }
 
 void SlotPrefs::Flush() { PrefsStore::Save(); }
+
+}  // namespace production

@@ -9,6 +9,8 @@
 
 class UiPartyContainer;
 
+namespace production {
+
 class SlotPrefs {
 public:
     explicit SlotPrefs(const UiPartyContainer& slot) : slot_(slot) {}
@@ -26,3 +28,5 @@ public:
 private:
     const UiPartyContainer& slot_;
 };
+
+}  // namespace production

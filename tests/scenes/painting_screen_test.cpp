@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "production/level_assembly.hpp"
-#include "production/level_assembly_hooks.hpp"
-#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "scenes/game_scenes.hpp"
@@ -23,24 +21,14 @@ namespace {
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
     void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
         world.engine().LoadScene("Main");
         world.Advance(0.5);
     }
-    void TearDown() override {
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        ProductionHooks::Reset();
-        UiController::ResetStatics();
-    }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
@@ -74,14 +62,14 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     EXPECT_EQ(ui->nameGun->text, "Mona Lisa");
 
     world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
-        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == level_assembly::kTonesTab);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == production::kTonesTab);
     }
 
     world.Click(ui->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     for (std::size_t k = 0; k < ui->allUiUpgradeContainer.size(); ++k) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }

@@ -12,9 +12,9 @@
 namespace core {
 
 enum class StoredKeyForm {
-    Whole,        // the key itself ("curGear")
-    Numbered,     // the name followed by an item's numbers ("lvl30", "Upgrade_partyUpgrade_0_3")
-    AfterPicture, // a picture's name followed by the name ("Mona Lisa_zoom")
+    Whole,         // the key itself ("curGear")
+    Numbered,      // the name followed by an item's numbers ("lvl30", "Upgrade_partyUpgrade_0_3")
+    AfterPicture,  // a picture's name followed by the name ("Mona Lisa_zoom")
 };
 
 enum class StoredType { Int, Float, NumberText };

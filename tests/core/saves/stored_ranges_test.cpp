@@ -45,9 +45,16 @@ TEST(StoredRanges, OnlyFiniteValuesWithinTheBoundsAreInRange) {
         double value;
         bool inRange;
     } cases[] = {
-        {gear, 0, true},         {gear, 100, true},         {gear, 101, false},   {gear, -1, false},
-        {money, -250, true},     {money, 1e19, true},       {money, infinity, false},
-        {income, 3e38, false},   {income, -1, false},       {income, 12.5, true},
+        {gear, 0, true},
+        {gear, 100, true},
+        {gear, 101, false},
+        {gear, -1, false},
+        {money, -250, true},
+        {money, 1e19, true},
+        {money, infinity, false},
+        {income, 3e38, false},
+        {income, -1, false},
+        {income, 12.5, true},
         {income, std::numeric_limits<double>::quiet_NaN(), false},
     };
     for (const auto& c : cases) {
@@ -58,7 +65,8 @@ TEST(StoredRanges, OnlyFiniteValuesWithinTheBoundsAreInRange) {
 TEST(StoredRanges, EveryRangeLiesWithinWhatItsTypeHolds) {
     for (const auto& range : core::StoredRanges()) {
         EXPECT_LE(range.low, range.high) << range.name;
-        if (range.type == core::StoredType::Float) EXPECT_LT(range.high, std::numeric_limits<float>::max()) << range.name;
+        if (range.type == core::StoredType::Float)
+            EXPECT_LT(range.high, std::numeric_limits<float>::max()) << range.name;
         if (range.type == core::StoredType::Int) {
             EXPECT_GE(range.low, std::numeric_limits<std::int32_t>::min()) << range.name;
             EXPECT_LE(range.high, std::numeric_limits<std::int32_t>::max()) << range.name;
