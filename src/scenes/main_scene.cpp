@@ -2,6 +2,7 @@
 
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
+#include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
@@ -9,8 +10,11 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/cross_promo_panel.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
+#include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
@@ -34,16 +38,21 @@ void BuildControllers(engine::Scene& scene) {
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
     BuildStudio(scene, *game, *ui);
+    // The kit's country lookup, ready for a caller; this game starts none.
+    scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
 
 void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject* column = BuildPortraitColumn(canvas);
     auto& ui = Controller<UiController>(scene);
-    BuildHud(canvas, Controller<GameController>(scene), ui);
-    BuildPaintingPanel(canvas, ui);
-    BuildTabBar(canvas, ui);
+    BuildHud(column, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(column, ui);
+    BuildTabBar(column, ui);
+    BuildCrossPromoPanel(canvas);
+    BuildConsentWindow(engine::Engine::Current());
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.
