@@ -2,7 +2,7 @@
 
 #include "headless_loop.hpp"
 #include "options.hpp"
-#include "simulation/simulation.hpp"
+#include "simulation.hpp"
 #include "window_loop.hpp"
 
 int main(int argc, char** argv) {

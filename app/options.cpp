@@ -1,6 +1,6 @@
 #include "options.hpp"
 
-#include "simulation/strategy.hpp"
+#include "play_strategy.hpp"
 
 #include <algorithm>
 #include <charconv>

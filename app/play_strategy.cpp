@@ -1,4 +1,4 @@
-#include "strategy.hpp"
+#include "play_strategy.hpp"
 
 #include <algorithm>
 #include <limits>

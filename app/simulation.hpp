@@ -3,7 +3,7 @@
 // played by a bot that only clicks what a player can click. Prints a summary
 // and, with a report folder, writes the run's CSV and summary there.
 
-#include "../options.hpp"
+#include "options.hpp"
 
 namespace app::simulation {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hands.hpp"
+#include "bot_hands.hpp"
 
 class UiPartyContainer;
 class UiUpgradeContainer;

@@ -8,14 +8,14 @@
 #include <random>
 #include <sstream>
 
-#include "../game_setup.hpp"
 #include "core/economy/economy_values.hpp"
+#include "game_setup.hpp"
 #include "platform/application.hpp"
 #include "platform/clock.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "play_strategy.hpp"
 #include "run_record.hpp"
-#include "strategy.hpp"
 
 namespace app::simulation {
 namespace {

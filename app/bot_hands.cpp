@@ -1,4 +1,4 @@
-#include "hands.hpp"
+#include "bot_hands.hpp"
 
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
