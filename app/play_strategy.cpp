@@ -84,15 +84,18 @@ private:
     double lastAdAt_ = -kSecondsBetweenAds;
 };
 
-// Comes back every 8 hours, takes the offline earnings, spends everything on
-// what adds most to the next return, and leaves again.
+// Comes back every 8 hours, takes the offline earnings, spends them on what
+// adds most to the next return, and leaves again: a visit of two minutes at
+// most (the first one too), so the income earned while there stays small.
 class Idle : public Strategy {
 public:
     static constexpr double kAwaySeconds = 8 * 3600;
+    static constexpr double kLongestVisit = 120;
     static constexpr int kGroupTabs = 3;
 
     void Act(PlayBot& bot, Session& session) override {
         if (bot.TakeOfflineEarnings(false)) return;
+        if (session.now() - visitStart_ >= kLongestVisit) looks_ = 2 * kGroupTabs;
         std::optional<Purchase> pick;
         double pickValue = 0;
         for (const Purchase& p : Candidates(bot)) {
@@ -102,7 +105,7 @@ public:
                 pickValue = value;
             }
         }
-        if (pick) {
+        if (pick && looks_ < 2 * kGroupTabs) {
             bot.StepTowards(*pick);
             looks_ = 0;
             return;
@@ -115,10 +118,12 @@ public:
         }
         looks_ = 0;
         session.LeaveFor(kAwaySeconds);
+        visitStart_ = session.now();
     }
 
 private:
     int looks_ = 0;
+    double visitStart_ = 0;
 
     static std::vector<Purchase> Candidates(const PlayBot& bot) {
         std::vector<Purchase> all = IncomePurchases(bot, kAllQuantities);
