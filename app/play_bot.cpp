@@ -218,6 +218,20 @@ bool PlayBot::StepTowardsRewards() {
     return hands_.ClickNamed("TimeTravelButton");
 }
 
+bool PlayBot::StepTowardsNextLevel() {
+    if (hands_.ClickNamed("Continue", "CongratulationPanel")) return true;
+    if (picturePercent() < production::kLevelFinishedPercent) return false;
+    const std::int32_t next = level() + 1;
+    const auto* slots = LevelSlots(next);
+    if (!slots || slots->empty()) return false;
+    if (hands_.VisibleButton("BuyWithMoney", "UnlockWindow")) {
+        // Pressed while the money falls short, it does nothing; the window stays open meanwhile.
+        return hands_.ClickNamed("BuyWithMoney", "UnlockWindow") && level() == next;
+    }
+    if (hands_.ClickNamed("Level" + std::to_string(next), "ChoiseGunPanel")) return true;
+    return hands_.ClickNamed("LevelListButton");
+}
+
 bool PlayBot::TakeOfflineEarnings(bool withAd) {
     if (withAd && AdsController::CanWatchVideo() && hands_.VisibleButton("WithAd", "OfflineWindow")) {
         adPending_ = hands_.ClickNamed("WithAd", "OfflineWindow");

@@ -59,6 +59,11 @@ public:
     bool HandleInterruptions();
     // Best-ads: one click towards a rewarded option that pays; true when it clicked.
     bool StepTowardsRewards();
+    // Once the picture is finished: one click towards the next level (the
+    // celebration's button, the level list, the level's button, the unlock
+    // window's money button). False when there is nothing to do or the unlock
+    // is not affordable yet; does nothing where the screen has no level list.
+    bool StepTowardsNextLevel();
     // Takes the offline earnings window when it shows (plain, or doubled by an ad).
     bool TakeOfflineEarnings(bool withAd);
 

@@ -4,27 +4,25 @@
 #include <fstream>
 #include <iomanip>
 
+#include "production/level_progress.hpp"
+
 namespace app::simulation {
 
 void RunRecord::Observe(const Sample& now) {
     if (!std::isfinite(now.money) || !std::isfinite(now.income)) finite_ = false;
     if (!started_) {
         started_ = true;
-        levelStart_[now.level] = now.time;
         lastPurchaseAt_ = now.time;
         last_ = now;
     }
-    if (now.level != last_.level) {
-        levelChanges_.push_back({now.time, now.level, now.money});
-        levelStart_.try_emplace(now.level, now.time);
-        lastPurchaseAt_ = now.time;
-    }
-    if (now.purchases != last_.purchases) {
+    // An unlock is a purchase too: saving up for it is a wait before the new picture.
+    if (now.level != last_.level) levelChanges_.push_back({now.time, now.level, now.money});
+    if (now.purchases != last_.purchases || now.level != last_.level) {
         double& longest = longestWait_[now.level];
         longest = std::max(longest, now.time - lastPurchaseAt_);
         lastPurchaseAt_ = now.time;
     }
-    if (now.picturePercent >= kFinishedPercent) finished_.try_emplace(now.level, now.time);
+    if (now.picturePercent >= production::kLevelFinishedPercent) finished_.try_emplace(now.level, now.time);
     if (now.time >= nextSampleAt_ || now.level != last_.level) {
         samples_.push_back(now);
         nextSampleAt_ = now.time + kSampleSeconds;
@@ -34,9 +32,11 @@ void RunRecord::Observe(const Sample& now) {
 
 std::map<std::int32_t, double> RunRecord::pictureDurations() const {
     std::map<std::int32_t, double> out;
+    // From the end of the picture before (the start of the run for the first).
+    double previous = 0;
     for (const auto& [level, at] : finished_) {
-        const auto start = levelStart_.find(level);
-        out[level] = at - (start == levelStart_.end() ? 0 : start->second);
+        out[level] = at - previous;
+        previous = at;
     }
     return out;
 }

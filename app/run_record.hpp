@@ -31,7 +31,6 @@ struct LevelChange {
 class RunRecord {
 public:
     static constexpr double kSampleSeconds = 60;
-    static constexpr float kFinishedPercent = 99.99f;
 
     // Called after every frame with what the screen shows; away time arrives as one jump.
     void Observe(const Sample& now);
@@ -39,7 +38,7 @@ public:
     // False once the wallet held a value that is not a finite number.
     bool finite() const { return finite_; }
     const std::map<std::int32_t, double>& finishTimes() const { return finished_; }
-    // Seconds from the start of the run (or the level's start) to the picture's end.
+    // Seconds from the end of the picture before (or the start of the run) to the picture's end.
     std::map<std::int32_t, double> pictureDurations() const;
     const std::map<std::int32_t, double>& longestWaits() const { return longestWait_; }
     const std::vector<LevelChange>& levelChanges() const { return levelChanges_; }
@@ -56,8 +55,6 @@ private:
     bool finite_ = true;
     double nextSampleAt_ = 0;
     double lastPurchaseAt_ = 0;
-    double levelStartedAt_ = 0;
-    std::map<std::int32_t, double> levelStart_;
     std::map<std::int32_t, double> finished_;
     std::map<std::int32_t, double> longestWait_;
     std::vector<LevelChange> levelChanges_;

@@ -124,7 +124,7 @@ int RunSimulation(const Options& options) {
         if (!bot.Ready()) continue;
         if (--waitFrames <= 0) {
             waitFrames = framesToReact(reactions);
-            if (!bot.HandleInterruptions()) strategy->Act(bot, session);
+            if (!bot.HandleInterruptions() && !bot.StepTowardsNextLevel()) strategy->Act(bot, session);
         }
         record.Observe(Observe(bot, session));
         if (!record.finite()) break;
