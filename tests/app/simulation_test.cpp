@@ -59,6 +59,7 @@ TEST(PlaySimulator, TheBestPlayerFinishesTheFirstPictureInTwentyToFortyMinutes) 
 }
 
 struct BadCommand {
+    const char* name;
     std::vector<std::string> arguments;
     std::string message;
 };
@@ -75,10 +76,12 @@ TEST_P(PlaySimulatorCommandLine, RefusesWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PlaySimulatorCommandLine,
-    ::testing::Values(BadCommand{{"--simulate", "fastest"}, "cheapest, best, best-ads or idle"},
-                      BadCommand{{"--simulate", "best", "--days", "0"}, "--days must be above 0"},
-                      BadCommand{{"--simulate", "best", "--seed", "x"}, "--seed needs a whole number"},
-                      BadCommand{{"--simulate", "best", "--screenshot", "a.png"}, "--simulate draws nothing"}));
+    ::testing::Values(
+        BadCommand{"UnknownStrategy", {"--simulate", "fastest"}, "cheapest, best, best-ads or idle"},
+        BadCommand{"NoDays", {"--simulate", "best", "--days", "0"}, "--days must be above 0"},
+        BadCommand{"WordForSeed", {"--simulate", "best", "--seed", "x"}, "--seed needs a whole number"},
+        BadCommand{"WithScreenshot", {"--simulate", "best", "--screenshot", "a.png"}, "--simulate draws nothing"}),
+    [](const ::testing::TestParamInfo<BadCommand>& param) { return std::string(param.param.name); });
 
 TEST(PlaySimulator, KeepsAwayFromAnExistingGame) {
     TempDir data;
