@@ -18,6 +18,7 @@
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "progression/levels/level_hooks.hpp"
 
 namespace testing_support {
 
@@ -29,6 +30,7 @@ void GameStateReset::ResetAll() {
     UiController::ResetStatics();
     production::ProductionHooks::Reset();
     production::LevelAssemblyHooks::Reset();
+    progression::LevelHooks::Reset();
     production::RewardedAdGate::Reset();
     gallery::PictureHooks::Reset();
     ChoiseArt::galleryIsOpen = false;

@@ -1,0 +1,33 @@
+#pragma once
+// What the level list and the unlock window ask of the level orchestration
+// above them: a level's completion, its picture's title, switching to the
+// current level, opening or closing the list, and the window for too few
+// gems. The UI controller sets them; unset, a level reads 0 % and untitled
+// and the calls do nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace progression {
+
+struct LevelHooks {
+    // In percent.
+    static std::function<float(std::int32_t)> levelPercent;
+    static std::function<std::string(std::int32_t)> levelName;
+    // Shows the current level (ChoiseGun).
+    static std::function<void()> choiseGun;
+    static std::function<void(bool)> openChoiseGunPanel;
+    static std::function<void()> showBuymore;
+
+    static float LevelPercent(std::int32_t level);
+    static std::string LevelName(std::int32_t level);
+    static void ChoiseGun();
+    static void OpenChoiseGunPanel(bool open);
+    static void ShowBuymore();
+    // Makes level the current one, shows it and closes the list.
+    static void SwitchTo(std::int32_t level);
+    static void Reset();
+};
+
+}  // namespace progression
