@@ -63,7 +63,6 @@ void UiController::Awake() {
     _GameController = GetComponent<GameController>();
     curPrestigeLvl = PrefsStore::GetFloat("curPrestigeLvl", 0);
     tempPrestige = PrefsStore::GetFloat("tempPrestige", 0);
-    LastBonusId.emplace("LastBonusId", -1);
     PR_time = PrefsStore::GetFloat("PR_time", 0);
     StartTask(UpdatePR());
     SetLevelHooks();

@@ -58,7 +58,6 @@ public:
     static std::string FormatTime(float time);
 
     float tempPrestige = 0;
-    std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
     bool _changeLevelLaunched = false;
 
     // Set by the scene.
@@ -192,6 +191,11 @@ public:
     void OpenChoiseGunPanel(bool _state);
     engine::TimedTask ChangeLevel();
     void CloseCongratulation_panel();
+
+    // The fly box (its cycle starts with the box's own component).
+    void ShowFlyRewardWindow();
+    void GetFlyReward();
+    void GetAdFlyReward();
 
     void Awake() override;
     void Start() override;

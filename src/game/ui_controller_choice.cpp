@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/hooks/tutorial_steps.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
@@ -14,6 +15,7 @@
 #include "production/level_progress.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/level_assembly_hooks.hpp"
+#include "progression/ads/ads_controller.hpp"
 #include "progression/levels/level_hooks.hpp"
 #include "progression/levels/level_unlocks.hpp"
 #include "text/localization/localization_controller.hpp"
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr float kPolyCelebrationSeconds = 5;
+constexpr std::int32_t kLevelListTutorialStep = 8;
+constexpr std::int32_t kAfterCelebrationTutorialStep = 11;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -47,6 +51,9 @@ void UiController::SetLevelHooks() {
     };
     progression::LevelHooks::openChoiseGunPanel = [self](bool open) {
         if (self) self->OpenChoiseGunPanel(open);
+    };
+    progression::LevelHooks::showBuymore = [] {
+        if (AdsController::Instance) AdsController::Instance->ShowBuymore();
     };
 }
 
@@ -82,6 +89,11 @@ const std::vector<engine::Ref<UiPartyContainer>>& UiController::CurrentLevelSlot
 void UiController::OpenChoiseGunPanel() { OpenChoiseGunPanel(!ChoiseGunPaneState); }
 
 void UiController::OpenChoiseGunPanel(bool _state) {
+    if (core::TutorialSteps::CurStepTutor() > kLevelListTutorialStep && core::TutorialSteps::HandExists()) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::CurStepTutor() + 1);
+        core::TutorialSteps::NextStepTutur();
+        core::TutorialSteps::HideHand();
+    }
     ChoiseGunPaneState = _state;
     if (choiseGunPanel) choiseGunPanel->transform().SetLocalScale(engine::Vec3(_state ? 1.0f : 0.0f));
 }
@@ -117,4 +129,8 @@ void UiController::CloseCongratulation_panel() {
     Show(congratulation_panel, false);
     if (confiti_ps) confiti_ps->gameObject()->SetActive(false);
     Show(blackScreenForWindow, false);
+    if (!core::TutorialSteps::TutorialShowed(kAfterCelebrationTutorialStep)) {
+        core::TutorialSteps::SetStep(kAfterCelebrationTutorialStep);
+        core::TutorialSteps::NextStepTutur();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/hooks/device_feedback.hpp"
 #include "core/settings/game_settings.hpp"
 #include "gallery/gun_party_in_prefab.hpp"
 #include "game/game_controller.hpp"
@@ -48,6 +49,7 @@ void UiController::ShowPrestigeButton() {
 }
 
 void UiController::OpenPrestigeWindow() {
+    core::DeviceFeedback::LightHaptic();
     Show(blackScreenForWindow, true);
     Show(prestigeMain_window, true);
     if (prestigeMain_infoText) {

@@ -2,7 +2,7 @@
 // What the level list and the unlock window ask of the level orchestration
 // above them: a level's completion, its picture's title, switching to the
 // current level, opening or closing the list, and the window for too few
-// gems. The UI controller sets them; unset, a level reads 0 % and untitled
+// gems, and the gallery's forced unlock of a picture. The UI controller sets them; unset, a level reads 0 % and untitled
 // and the calls do nothing.
 
 #include <cstdint>
@@ -19,6 +19,9 @@ struct LevelHooks {
     static std::function<void()> choiseGun;
     static std::function<void(bool)> openChoiseGunPanel;
     static std::function<void()> showBuymore;
+    // Unlocks a picture of the gallery and makes it current (the gallery's
+    // forced unlock); unset, the unlock is stored and the level opened here.
+    static std::function<void(std::int32_t)> forceUnlockPicture;
 
     static float LevelPercent(std::int32_t level);
     static std::string LevelName(std::int32_t level);
@@ -27,6 +30,7 @@ struct LevelHooks {
     static void ShowBuymore();
     // Makes level the current one, shows it and closes the list.
     static void SwitchTo(std::int32_t level);
+    static void ForceUnlockPicture(std::int32_t picture);
     static void Reset();
 };
 
