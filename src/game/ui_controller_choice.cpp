@@ -77,7 +77,8 @@ void UiController::ChoiseGun() {
     if (production::LevelProgressPercent(CurrentLevelSlots()) >= production::kLevelFinishedPercent) {
         OpenAllContainersForParty(curTypeGunPartyInPrefab);
     }
-    RefreshDownPanel();
+    // The tab bar shows the same icons and names for every level, so it is
+    // not redrawn here (its redraw would capitalise three of the four names).
 }
 
 const std::vector<engine::Ref<UiPartyContainer>>& UiController::CurrentLevelSlots() const {

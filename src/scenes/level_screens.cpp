@@ -51,10 +51,15 @@ void BuildLevelButton(engine::GameObject* list, std::int32_t level, const std::s
     bt->activeColor_ico = secret ? kSecretGold : palette::kInk;
     bt->nonActiveColor_ico = kLockedGrey;
     bt->icon = IconAt(body, "Icon", secret ? "star" : "picture-o", 34, palette::kInk, {0, 1}, {14, -14});
-    bt->nameText = widgets::BoldLabelAt(body, "Name", 19, palette::kInk, TextAnchor::MiddleLeft, {0, 1}, {56, -12},
-                                        {kLevelButton.x - 66, 40});
-    bt->nameText->SetText(name);
-    engine::Image* lock = IconAt(body, "Lock", "lock", 26, palette::kAccent, {1, 1}, {-12, -60});
+    // Long titles take two lines before they shrink.
+    engine::Label* title = UiBuilder::CreateLabel(body, "Name", name, 18, palette::kInk, TextAnchor::MiddleLeft);
+    title->SetBold(true);
+    title->SetBestFit(true);
+    title->SetMinSize(12);
+    title->SetMaxSize(18);
+    Place(title, {0, 1}, {56, -8}, {kLevelButton.x - 92, 50});
+    bt->nameText = title;
+    engine::Image* lock = IconAt(body, "Lock", "lock", 22, palette::kAccent, {1, 1}, {-12, -12});
     bt->icon_block = lock->gameObject();
     engine::Image* bar = UiBuilder::CreatePanelAt(body, "Progress", {0, 0}, {14, 16}, {150, 16}, palette::kBarBack, 8);
     bar->raycastTarget = false;

@@ -84,7 +84,7 @@ void BuildWheel(engine::GameObject* body, LuckySpinController& spin) {
 
 void BuildTurnButtons(engine::GameObject* body, LuckySpinController& spin) {
     window_kit::ActionButton turn =
-        window_kit::MakeActionButton(body, "SpinButton", {-84, 34}, {220, 72}, kSpinViolet, nullptr);
+        window_kit::MakeActionButton(body, "SpinButton", {0, 34}, {220, 72}, kSpinViolet, nullptr);
     turn.label->SetColor(palette::kGold);
     spin.spin_bt = turn.button->gameObject()->GetComponent<engine::Image>();
     spin.spin_bt_text = turn.label;
@@ -94,28 +94,30 @@ void BuildTurnButtons(engine::GameObject* body, LuckySpinController& spin) {
     OnClick(turn.button, spin, [](LuckySpinController& s) { s.TurnWheel(); });
 
     window_kit::ActionButton gems =
-        window_kit::MakeActionButton(body, "SpinForGems", {126, 34}, {170, 72}, window_kit::kGemBlue, "diamond");
+        window_kit::MakeActionButton(body, "SpinForGems", {178, 34}, {116, 72}, window_kit::kGemBlue, "diamond");
     gems.label->SetText(std::to_string(LuckySpinController::kGemTurnPrice));
     spin.spin_diamonds_bt = gems.button->gameObject();
     OnClick(gems.button, spin, [](LuckySpinController& s) { s.GetSpinWithGems(); });
 }
 
-void BuildPrizePanel(engine::GameObject* window, LuckySpinController& spin) {
-    window_kit::Card card = window_kit::MakeModalCard(window, "PrizePanel", {430, 380}, "gift", palette::kGold,
-                                                      "ui_lucky_spin", nullptr);
-    engine::Image* icon = Icon(card.body, "PrizeIcon", "gift", 64, palette::kInk);
-    Place(icon, {0.5f, 1}, {0, -110}, Vec2(64));
+// Over the lower half of the wheel's card, so the prize stays in sight under the pointer.
+void BuildPrizePanel(engine::GameObject* body, LuckySpinController& spin) {
+    constexpr Vec2 kPanel{452, 236};
+    window_kit::Card card = window_kit::MakeCard(body, "PrizePanel", kPanel, "gift", palette::kGold, nullptr, nullptr);
+    Place(card.window->transform().rect(), {0.5f, 0}, {0, 18}, kPanel, Vec2(0.5f, 0));
+    engine::Image* icon = Icon(card.body, "PrizeIcon", "gift", 56, palette::kInk);
+    Place(icon, {0, 1}, {40, -62}, Vec2(56));
     spin.icoLink = icon;
-    engine::Label* text = UiBuilder::CreateLabel(card.body, "Text", "", 26, palette::kInk, TextAnchor::MiddleCenter);
+    engine::Label* text = UiBuilder::CreateLabel(card.body, "Text", "", 25, palette::kInk, TextAnchor::MiddleCenter);
     text->SetBold(true);
-    Place(text, {0.5f, 1}, {0, -190}, {380, 80});
+    Place(text, {0, 1}, {106, -50}, {kPanel.x - 126, 80});
     spin.howMuchlabel = text;
-    OnClick(window_kit::MakeActionButton(card.body, "Claim", {-100, 30}, {180, 66}, window_kit::kPlain, nullptr,
-                                         "ui_claim")
-                .button,
-            spin, [](LuckySpinController& s) { s.GetReward(); });
-    window_kit::ActionButton twice =
-        window_kit::MakeActionButton(card.body, "ClaimX2", {100, 30}, {180, 66}, window_kit::kAdGreen, "film", "ui_claim_x2");
+    window_kit::ActionButton plain =
+        window_kit::MakeActionButton(card.body, "Claim", {-106, 22}, {196, 66}, window_kit::kPlain, nullptr, "ui_claim");
+    plain.label->SetColor(palette::kInk);
+    OnClick(plain.button, spin, [](LuckySpinController& s) { s.GetReward(); });
+    window_kit::ActionButton twice = window_kit::MakeActionButton(card.body, "ClaimX2", {106, 22}, {196, 66},
+                                                                  window_kit::kAdGreen, "film", "ui_claim_x2");
     OnClick(twice.button, spin, [](LuckySpinController& s) { s.GetRewardX2(); });
     spin.x2RewardPanel = card.window;
     card.window->SetActive(false);
@@ -167,7 +169,7 @@ void BuildLuckySpinScreens(engine::GameObject* canvas, LuckySpinController& spin
     OnClick(window_kit::CloseButton(card.body), spin, [](LuckySpinController& s) {
         if (!s._isStarted) s.CloseWindow();
     });
-    BuildPrizePanel(dim->gameObject(), spin);
+    BuildPrizePanel(card.body, spin);
     spin.winodow = dim->gameObject();
     dim->transform().SetLocalScale(engine::Vec3(0));
     spin.icoForTimeTrevel = engine::Sprite::Icon("hourglass-half");

@@ -38,9 +38,12 @@ void BuildPrestigeButton(engine::GameObject* column, UiController& ui) {
 void BuildPrestigeWindow(engine::GameObject* canvas, UiController& ui) {
     window_kit::Card card =
         window_kit::MakeCard(canvas, "PrestigeWindow", kCard, "star", kPrestigePurple, "ui_prestige", "ui_prestige_text");
-    auto* info = UiBuilder::CreateRichLabel(card.body, "Info", "", 24, palette::kInk, TextAnchor::MiddleCenter);
+    // The text sizes its first line at 64: drawn large and scaled down, both lines fit the card.
+    constexpr float kInfoScale = 0.4f;
+    auto* info = UiBuilder::CreateRichLabel(card.body, "Info", "", 54, palette::kInk, TextAnchor::MiddleCenter);
     info->raycastTarget = false;
-    Place(info, {0.5f, 1}, {0, -190}, {kCard.x - 60, 110});
+    Place(info, {0.5f, 1}, {0, -240}, Vec2(kCard.x - 50, 120) / kInfoScale, Vec2(0.5f));
+    info->transform().SetLocalScale(engine::Vec3(kInfoScale));
     ui.prestigeMain_infoText = info;
     OnClick(window_kit::MakeActionButton(card.body, "Restart", {0, 34}, kWideButton, kPrestigePurple, "refresh",
                                          "ui_restart")
@@ -58,10 +61,10 @@ void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
                                          "ui_restart")
                 .button,
             ui, [](UiController& u) { u.GetPrestige(); });
-    OnClick(window_kit::MakeActionButton(card.body, "Cancel", {0, 30}, kWideButton, window_kit::kPlain, nullptr,
-                                         "ui_cancel")
-                .button,
-            ui, [](UiController& u) { u.CloseWarningWindow(); });
+    window_kit::ActionButton cancel =
+        window_kit::MakeActionButton(card.body, "Cancel", {0, 30}, kWideButton, window_kit::kPlain, nullptr, "ui_cancel");
+    cancel.label->SetColor(palette::kInk);
+    OnClick(cancel.button, ui, [](UiController& u) { u.CloseWarningWindow(); });
     ui.prestigeWarning_window = card.window;
     card.window->SetActive(false);
 }
