@@ -84,6 +84,15 @@ TEST_F(DailyTest, TheDaysBeforeTodayLookClaimed) {
     EXPECT_FALSE(Claimed(3));
 }
 
+TEST_F(DailyTest, ACalendarDayOutsideTheCalendarStartsItOver) {
+    for (const std::int32_t stored : {-4, 15, 1000}) {
+        PrefsStore::SetInt("DaysCount", stored);
+        DailyController daily;
+        daily.LoadPrefs();
+        EXPECT_EQ(daily.DaysCount, 0) << stored;
+    }
+}
+
 TEST_F(DailyTest, TheLastDayGivesTheSecretPictureWithoutDoublingAndTheCalendarStartsOver) {
     StartAfter(90'000, 14);
     ASSERT_EQ(Cell(14).curTypeDaily, Kind::secret_picture);

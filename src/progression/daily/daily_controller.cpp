@@ -47,6 +47,10 @@ void DailyController::Start() {
 
 void DailyController::LoadPrefs() {
     DaysCount = PrefsStore::GetInt(kDaysCountKey, 0);
+    if (DaysCount < 0 || DaysCount >= MaxDayCount) {
+        engine::Log::Warning("The saved calendar day " + std::to_string(DaysCount) + " is not in the calendar; day 1");
+        DaysCount = 0;
+    }
     const std::string stored = PrefsStore::GetString(kLastRewardDateKey, "");
     engine::Log::Info("DaysCount " + std::to_string(DaysCount) + ", LastRewardDate \"" + stored + "\"");
     if (stored.size() < 3) return;
