@@ -23,12 +23,6 @@ constexpr float kFlightHeights[] = {-250, -320, -390};
 constexpr const char* kBonusIcons[FlyBox::kBonusCount] = {"diamond", "usd", "hand-pointer-o", "hourglass-half"};
 constexpr Color kBoxOrange = Color::FromBytes(245, 140, 40);
 
-engine::Image* Icon(engine::GameObject* parent, const char* name, const char* icon, float size, Color color) {
-    engine::Image* image = UiBuilder::CreateImage(parent, name, engine::Sprite::Icon(icon), Vec2(size), color);
-    image->raycastTarget = false;
-    return image;
-}
-
 void BuildPivots(engine::GameObject* canvas, FlyBox& box) {
     for (const float y : kFlightHeights) {
         engine::RectTransform* start = UiBuilder::CreateRect(canvas, "FlyStart", Vec2(0));
@@ -48,9 +42,7 @@ void BuildBox(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
     style.cornerRadius = 20;
     engine::Button* button = UiBuilder::CreateButton(canvas, "FlyRewardBox", "", Vec2(kBox), style);
     Place(button, {0, 1}, {-kBox, -300}, Vec2(kBox), Vec2(0.5f));
-    engine::Image* icon = Icon(button->gameObject(), "Icon", "gift", 40, Color::White());
-    Place(icon, {0.5f, 0.5f}, Vec2(0), Vec2(40));
-    box._flyRewardIcon = icon;
+    box._flyRewardIcon = widgets::GlyphAt(button->gameObject(), "Icon", "gift", 40, Color::White(), {0.5f, 0.5f}, Vec2(0));
     box._flyRewardObject = button->transform().rect();
     OnClick(button, ui, [](UiController& u) { u.ShowFlyRewardWindow(); });
     for (int i = 0; i < FlyBox::kBonusCount; ++i) {
@@ -70,9 +62,7 @@ void BuildWindow(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
         window_kit::MakeModalCard(canvas, "FlyRewardWindow", {440, 440}, "gift", kBoxOrange, nullptr, nullptr);
     engine::GameObject* body = card.body;
     box._flyRewardWindowTitle = Text(body, "Title", 30, palette::kInk, {0.5f, 1}, {0, -58}, {380, 44});
-    engine::Image* picture = Icon(body, "Picture", "gift", 84, kBoxOrange);
-    Place(picture, {0.5f, 1}, {0, -110}, Vec2(84));
-    box._flyRewardWindowPicture = picture;
+    box._flyRewardWindowPicture = widgets::GlyphAt(body, "Picture", "gift", 84, kBoxOrange, {0.5f, 1}, {0, -110});
     box._flyRewardWindowValue = Text(body, "Value", 28, palette::kInk, {0.5f, 1}, {0, -212}, {400, 44});
 
     window_kit::ActionButton take = window_kit::MakeActionButton(body, "Get", {-100, 30}, {180, 70}, window_kit::kPlain,
@@ -92,13 +82,11 @@ void BuildWindow(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
 
     // A gem beside each amount when the bonus is gems.
     for (engine::GameObject* button : {take.button->gameObject(), ad.button->gameObject()}) {
-        engine::Image* gem = Icon(button, "Gem", "diamond", 20, palette::kGem);
-        Place(gem, {1, 0.5f}, {-12, 0}, Vec2(20), Vec2(1, 0.5f));
+        engine::Image* gem = widgets::GlyphAt(button, "Gem", "diamond", 20, palette::kGem, {1, 0.5f}, {-12, 0});
         box._flyRewardButtonIcons.emplace_back(gem->gameObject());
     }
-    engine::Image* badge = Icon(body, "BonusIcon", "gift", 30, palette::kInkSoft);
-    Place(badge, {0, 1}, {26, -26}, Vec2(30));
-    box._flyRewardWindowIcons.emplace_back(badge);
+    box._flyRewardWindowIcons.emplace_back(
+        widgets::GlyphAt(body, "BonusIcon", "gift", 30, palette::kInkSoft, {0, 1}, {26, -26}));
     box._flyRewardWindowObject = card.window;
     card.window->SetActive(false);
 }

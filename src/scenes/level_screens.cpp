@@ -26,14 +26,6 @@ constexpr float kGridTop = 112;
 constexpr Color kLockedGrey = Color::FromBytes(150, 156, 162);
 constexpr Color kSecretGold = Color::FromBytes(196, 140, 20);
 
-engine::Image* IconAt(engine::GameObject* parent, const char* name, const char* icon, float size, Color color,
-                      engine::Vec2 anchor, engine::Vec2 position) {
-    engine::Image* image =
-        UiBuilder::CreateImage(parent, name, engine::Sprite::Icon(icon), Vec2(size), color);
-    image->raycastTarget = false;
-    return Place(image, anchor, position, Vec2(size));
-}
-
 void BuildLevelButton(engine::GameObject* list, std::int32_t level, const std::string& name, UnlockWindow& unlock) {
     engine::ButtonStyle style;
     style.background = Color::White();
@@ -50,7 +42,7 @@ void BuildLevelButton(engine::GameObject* list, std::int32_t level, const std::s
     bt->id = level;
     bt->activeColor_ico = secret ? kSecretGold : palette::kInk;
     bt->nonActiveColor_ico = kLockedGrey;
-    bt->icon = IconAt(body, "Icon", secret ? "star" : "picture-o", 34, palette::kInk, {0, 1}, {14, -14});
+    bt->icon = widgets::GlyphAt(body, "Icon", secret ? "star" : "picture-o", 34, palette::kInk, {0, 1}, {14, -14});
     // Long titles take two lines before they shrink.
     engine::Label* title = UiBuilder::CreateLabel(body, "Name", name, 18, palette::kInk, TextAnchor::MiddleLeft);
     title->SetBold(true);
@@ -59,7 +51,7 @@ void BuildLevelButton(engine::GameObject* list, std::int32_t level, const std::s
     title->SetMaxSize(18);
     Place(title, {0, 1}, {56, -8}, {kLevelButton.x - 92, 50});
     bt->nameText = title;
-    engine::Image* lock = IconAt(body, "Lock", "lock", 22, palette::kAccent, {1, 1}, {-12, -12});
+    engine::Image* lock = widgets::GlyphAt(body, "Lock", "lock", 22, palette::kAccent, {1, 1}, {-12, -12});
     bt->icon_block = lock->gameObject();
     engine::Image* bar = UiBuilder::CreatePanelAt(body, "Progress", {0, 0}, {14, 16}, {150, 16}, palette::kBarBack, 8);
     bar->raycastTarget = false;
@@ -93,7 +85,7 @@ UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
         UiBuilder::CreatePanelAt(card.body, "IconBack", {0.5f, 1}, {0, -110}, Vec2(110), palette::kStudioWall, 55);
     back->raycastTarget = false;
     window->bgIcoImage = back;
-    window->icon = IconAt(back->gameObject(), "Icon", "picture-o", 60, palette::kInk, {0.5f, 0.5f}, Vec2(0));
+    window->icon = widgets::GlyphAt(back->gameObject(), "Icon", "picture-o", 60, palette::kInk, {0.5f, 0.5f}, Vec2(0));
     window->nameGun = widgets::BoldLabelAt(card.body, "Name", 26, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 1},
                                            {0, -230}, {380, 40});
 
@@ -107,7 +99,7 @@ UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
         window_kit::MakeActionButton(card.body, "BuyWithGems", {0, 32}, {300, 66}, window_kit::kGemBlue, "diamond");
     window->costGems = gems.label;
     window->btUnlockWithGems = gems.button->gameObject();
-    window->unlockBt = IconAt(gems.button->gameObject(), "Lock", "unlock", 26, Color::White(), {1, 0.5f}, {-22, 0});
+    window->unlockBt = widgets::GlyphAt(gems.button->gameObject(), "Lock", "unlock", 26, Color::White(), {1, 0.5f}, {-22, 0});
     window->unlockBt_unlock = engine::Sprite::Icon("unlock");
     window->unlockBt_lock = engine::Sprite::Icon("lock");
     OnClick(gems.button, *window, [](UnlockWindow& w) { w.BuyGunWithGems(); });
@@ -124,12 +116,12 @@ engine::ParticleSystem* ConfettiBurst(engine::GameObject* parent, const char* na
     particles->main.looping = false;
     particles->main.startLifetime = {1.6f, 2.6f};
     particles->main.startSpeed = {250, 620};
-    particles->main.startSize = {10, 18};
+    particles->main.startSize = {16, 28};
     particles->main.startRotation = {0, 360};
     particles->main.startColor = color;
     particles->main.gravityModifier = 28;
     particles->emission.rateOverTime = 0;
-    particles->emission.bursts = {{0, 40, 1, 0.01f}, {0.35f, 30, 1, 0.01f}};
+    particles->emission.bursts = {{0, 60, 1, 0.01f}, {0.35f, 40, 1, 0.01f}};
     particles->shape.type = engine::ParticleShapeType::Circle;
     particles->shape.radius = 160;
     particles->colorOverLifetime = {true, color, Color{color.r, color.g, color.b, 0}};
@@ -164,15 +156,8 @@ void BuildCongratulation(engine::GameObject* canvas, UiController& ui) {
 }  // namespace
 
 engine::Button* BuildLevelListButton(engine::GameObject* column, UiController& ui) {
-    engine::ButtonStyle style;
-    style.background = palette::kGreen;
-    style.cornerRadius = 30;
-    engine::Button* button = UiBuilder::CreateButton(column, "LevelListButton", "", Vec2(60), style);
-    Place(button, {0, 1}, {18, -334}, Vec2(60));
-    IconAt(button->gameObject(), "Icon", "th-large", 30, Color::White(), {0.5f, 0.5f}, Vec2(0));
-    engine::Label* caption = widgets::BoldLabelAt(button->gameObject(), "Caption", 14, palette::kInk,
-                                                  TextAnchor::MiddleCenter, {0.5f, 0}, {0, -10}, {74, 20});
-    window_kit::Translate(caption, "ui_pictures");
+    engine::Button* button =
+        widgets::RoundButton(column, "LevelListButton", {18, -334}, 60, palette::kGreen, "th-large", "ui_pictures");
     OnClick(button, ui, [](UiController& u) { u.OpenChoiseGunPanel(); });
     return button;
 }

@@ -37,12 +37,6 @@ const char* PrizeIcon(SpinPrizeKind kind) {
     return "question";
 }
 
-engine::Image* Icon(engine::GameObject* parent, const char* name, const char* icon, float size, Color color) {
-    engine::Image* image = UiBuilder::CreateImage(parent, name, engine::Sprite::Icon(icon), Vec2(size), color);
-    image->raycastTarget = false;
-    return image;
-}
-
 // Sector k holds the prize of the landing value -30k: the wheel turned by
 // that value brings it under the pointer at the top.
 void BuildSector(engine::GameObject* wheel, int k) {
@@ -62,7 +56,7 @@ void BuildSector(engine::GameObject* wheel, int k) {
     const float radians = centre * kPi / 180;
     spoke->SetAnchoredPosition({-std::sin(radians) * kWheel * 0.34f, std::cos(radians) * kWheel * 0.34f});
     spoke->gameObject()->transform().SetLocalEulerAngles({0, 0, centre});
-    Place(Icon(spoke->gameObject(), "Icon", PrizeIcon(prize.kind), 30, palette::kInk), {0.5f, 1}, {0, -4}, Vec2(30));
+    widgets::GlyphAt(spoke->gameObject(), "Icon", PrizeIcon(prize.kind), 30, palette::kInk, {0.5f, 1}, {0, -4});
     widgets::BoldLabelAt(spoke->gameObject(), "Value", 22, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 0}, {0, 14},
                          {70, 30})
         ->SetText(std::to_string(static_cast<int>(prize.value)));
@@ -78,8 +72,7 @@ void BuildWheel(engine::GameObject* body, LuckySpinController& spin) {
         ->raycastTarget = false;
     spin.spinGO = wheel->gameObject();
     // The pointer over the wheel's top.
-    engine::Image* pointer = Icon(rim->gameObject(), "Pointer", "caret-down", 64, palette::kAccent);
-    Place(pointer, {0.5f, 1}, {0, 30}, Vec2(64));
+    widgets::GlyphAt(rim->gameObject(), "Pointer", "caret-down", 64, palette::kAccent, {0.5f, 1}, {0, 30});
 }
 
 void BuildTurnButtons(engine::GameObject* body, LuckySpinController& spin) {
@@ -88,8 +81,8 @@ void BuildTurnButtons(engine::GameObject* body, LuckySpinController& spin) {
     turn.label->SetColor(palette::kGold);
     spin.spin_bt = turn.button->gameObject()->GetComponent<engine::Image>();
     spin.spin_bt_text = turn.label;
-    engine::Image* ad = Icon(turn.button->gameObject(), "AdIcon", "film", 26, Color::White());
-    Place(ad, {0, 0.5f}, {18, 0}, Vec2(26), Vec2(0, 0.5f));
+    engine::Image* ad = widgets::GlyphAt(turn.button->gameObject(), "AdIcon", "film", 26, Color::White(), {0, 0.5f}, {18, 0});
+    ad->transform().rect()->SetPivot({0, 0.5f});
     spin._adsIcon = ad->gameObject();
     OnClick(turn.button, spin, [](LuckySpinController& s) { s.TurnWheel(); });
 
@@ -105,9 +98,7 @@ void BuildPrizePanel(engine::GameObject* body, LuckySpinController& spin) {
     constexpr Vec2 kPanel{452, 236};
     window_kit::Card card = window_kit::MakeCard(body, "PrizePanel", kPanel, "gift", palette::kGold, nullptr, nullptr);
     Place(card.window->transform().rect(), {0.5f, 0}, {0, 18}, kPanel, Vec2(0.5f, 0));
-    engine::Image* icon = Icon(card.body, "PrizeIcon", "gift", 56, palette::kInk);
-    Place(icon, {0, 1}, {40, -62}, Vec2(56));
-    spin.icoLink = icon;
+    spin.icoLink = widgets::GlyphAt(card.body, "PrizeIcon", "gift", 56, palette::kInk, {0, 1}, {40, -62});
     engine::Label* text = UiBuilder::CreateLabel(card.body, "Text", "", 25, palette::kInk, TextAnchor::MiddleCenter);
     text->SetBold(true);
     Place(text, {0, 1}, {106, -50}, {kPanel.x - 126, 80});
@@ -141,15 +132,8 @@ void BuildYouWinPanel(engine::GameObject* canvas, LuckySpinController& spin) {
 }  // namespace
 
 void BuildLuckySpinButton(engine::GameObject* column, LuckySpinController& spin) {
-    engine::ButtonStyle style;
-    style.background = kSpinViolet;
-    style.cornerRadius = 30;
-    engine::Button* button = UiBuilder::CreateButton(column, "LuckySpinButton", "", Vec2(60), style);
-    Place(button, {0, 1}, {90, -334}, Vec2(60));
-    Place(Icon(button->gameObject(), "Icon", "life-ring", 32, Color::White()), {0.5f, 0.5f}, Vec2(0), Vec2(32));
-    engine::Label* caption = widgets::BoldLabelAt(button->gameObject(), "Caption", 14, palette::kInk,
-                                                  TextAnchor::MiddleCenter, {0.5f, 0}, {0, -10}, {74, 20});
-    window_kit::Translate(caption, "ui_lucky_spin");
+    engine::Button* button =
+        widgets::RoundButton(column, "LuckySpinButton", {90, -334}, 60, kSpinViolet, "life-ring", "ui_lucky_spin");
     engine::Image* badge =
         UiBuilder::CreatePanelAt(button->gameObject(), "Badge", {1, 1}, {8, 8}, Vec2(26), palette::kAccent, 13);
     badge->raycastTarget = false;

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "child_process.hpp"
+#include "game_window.hpp"
 #include "core/formatting/general_number.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/sdl/png_file.hpp"
 #include "xvfb_display.hpp"
 
 namespace {
@@ -24,10 +23,9 @@ using app_testing::RunCommand;
 using app_testing::WaitForText;
 using namespace std::chrono_literals;
 
+using app_testing::Point;
+
 // Places in the 540 × 960 window.
-struct Point {
-    int x, y;
-};
 constexpr Point kSpinButton{120, 364};
 constexpr Point kTurnWheel{270, 740};
 constexpr Point kClaimX2Edge{376, 764};  // below its caption
@@ -46,43 +44,18 @@ protected:
         ASSERT_NE(game_, nullptr);
         ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s)) << app_testing::ReadFile(dir_ / "output.txt");
         std::this_thread::sleep_for(3s);  // the loader and the start cover have gone
-        const auto search =
-            RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
-        std::istringstream(search.output) >> window_;
-        ASSERT_FALSE(window_.empty());
-        const auto geometry = RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window_}, environment_, 5s);
-        std::istringstream lines(geometry.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("X=", 0) == 0) origin_.x = std::stoi(line.substr(2));
-            if (line.rfind("Y=", 0) == 0) origin_.y = std::stoi(line.substr(2));
-        }
+        window_ = app_testing::GameWindow::Find(environment_);
+        ASSERT_TRUE(window_.found());
     }
 
     std::filesystem::path LogFile() const { return dir_ / "data" / "brushwork.log"; }
-
-    void Click(Point at) {
-        const auto result = RunCommand({"/usr/bin/xdotool", "mousemove", "--window", window_, std::to_string(at.x),
-                                        std::to_string(at.y), "click", "1"},
-                                       environment_, 5s);
-        ASSERT_EQ(result.status, 0) << result.output;
-        std::this_thread::sleep_for(300ms);
-    }
-
-    std::array<std::uint8_t, 4> Grab(const std::string& name, Point at) {
-        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-        const auto file = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
-        EXPECT_EQ(RunCommand({"/usr/bin/import", "-window", "root", file.string()}, environment_, 15s).status, 0);
-        const auto image = engine::sdl::LoadPng(file);
-        if (!image) return {};
-        return image->At(origin_.x + at.x, origin_.y + at.y);
-    }
+    void Click(Point at) { ASSERT_TRUE(window_.Click(at, 300ms)); }
 
     std::unique_ptr<app_testing::XvfbDisplay> display_;
     testing_support::TempDir dir_;
     app_testing::EnvironmentChanges environment_;
     std::unique_ptr<ChildProcess> game_;
-    std::string window_;
-    Point origin_{0, 0};
+    app_testing::GameWindow window_;
 };
 
 TEST_F(LuckySpinRun, TheFreeTurnSpinsTheWheelAndThePrizeIsTaken) {
@@ -90,14 +63,14 @@ TEST_F(LuckySpinRun, TheFreeTurnSpinsTheWheelAndThePrizeIsTaken) {
     Click(kTurnWheel);
     ASSERT_TRUE(WaitForText(LogFile(), "randomFinalAngle_-120", 5s)) << app_testing::ReadFile(LogFile());
     std::this_thread::sleep_for(4500ms);  // the wheel turns for four seconds
-    const auto doubling = Grab("lucky_spin_prize.png", kClaimX2Edge);
-    EXPECT_LT(doubling[0], 90) << "the prize panel's green doubling button; window at " << origin_.x << "," << origin_.y;
+    const auto doubling = window_.Grab("lucky_spin_prize.png", kClaimX2Edge);
+    EXPECT_LT(doubling[0], 90) << "the prize panel's green doubling button";
     EXPECT_GT(doubling[1], 130);
 
     Click(kClaim);
     ASSERT_TRUE(WaitForText(LogFile(), "GiveAwardByAngle -120", 5s)) << app_testing::ReadFile(LogFile());
     std::this_thread::sleep_for(4s);  // the travel animation, then its window
-    Grab("lucky_spin_travel.png", {0, 0});
+    window_.Grab("lucky_spin_travel.png", {0, 0});
     Click(kCollectTravel);
 
     game_->Signal(SIGTERM);
