@@ -53,8 +53,8 @@ void UiController::OpenPrestigeWindow() {
     Show(blackScreenForWindow, true);
     Show(prestigeMain_window, true);
     if (prestigeMain_infoText) {
-        prestigeMain_infoText->SetText(progression::PrestigeWindowText(curPrestigeLvl, tempPrestige,
-                                                                       LocalizationController::Translate));
+        prestigeMain_infoText->SetText(
+            progression::PrestigeWindowText(curPrestigeLvl, tempPrestige, LocalizationController::Translate));
     }
 }
 

@@ -28,10 +28,10 @@ struct Gift {
 // Gems, boosts, spins and time travel in turn, growing through the weeks;
 // the last day gives the secret picture.
 constexpr Gift kGifts[] = {
-    {Kind::diamonds, 5},      {Kind::x2_speed, 300},     {Kind::spins, 1},         {Kind::time_trevel, 600},
-    {Kind::diamonds, 10},     {Kind::spins, 2},          {Kind::x2_speed, 600},    {Kind::time_trevel, 1200},
-    {Kind::diamonds, 15},     {Kind::spins, 3},          {Kind::x2_speed, 900},    {Kind::time_trevel, 1800},
-    {Kind::diamonds, 25},     {Kind::spins, 5},          {Kind::secret_picture, 9},
+    {Kind::diamonds, 5},  {Kind::x2_speed, 300}, {Kind::spins, 1},          {Kind::time_trevel, 600},
+    {Kind::diamonds, 10}, {Kind::spins, 2},      {Kind::x2_speed, 600},     {Kind::time_trevel, 1200},
+    {Kind::diamonds, 15}, {Kind::spins, 3},      {Kind::x2_speed, 900},     {Kind::time_trevel, 1800},
+    {Kind::diamonds, 25}, {Kind::spins, 5},      {Kind::secret_picture, 9},
 };
 constexpr Vec2 kCell{84, 100};
 constexpr float kGap = 10;
@@ -96,8 +96,8 @@ DailyRewardController* BuildCell(engine::GameObject* body, int day, const Gift& 
 }  // namespace
 
 void BuildDailyCalendar(engine::GameObject* canvas, DailyController& daily) {
-    window_kit::Card card = window_kit::MakeModalCard(canvas, "DailyRewardPanel", {500, 610}, "calendar",
-                                                      kClaimedGreen, "ui_daily_gifts", "ui_daily_gifts_text");
+    window_kit::Card card = window_kit::MakeModalCard(canvas, "DailyRewardPanel", {500, 610}, "calendar", kClaimedGreen,
+                                                      "ui_daily_gifts", "ui_daily_gifts_text");
     for (int day = 0; day < static_cast<int>(std::size(kGifts)); ++day) {
         daily.AllDailyReward.emplace_back(BuildCell(card.body, day, kGifts[day]));
     }

@@ -42,7 +42,8 @@ void BuildBox(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
     style.cornerRadius = 20;
     engine::Button* button = UiBuilder::CreateButton(canvas, "FlyRewardBox", "", Vec2(kBox), style);
     Place(button, {0, 1}, {-kBox, -300}, Vec2(kBox), Vec2(0.5f));
-    box._flyRewardIcon = widgets::GlyphAt(button->gameObject(), "Icon", "gift", 40, Color::White(), {0.5f, 0.5f}, Vec2(0));
+    box._flyRewardIcon =
+        widgets::GlyphAt(button->gameObject(), "Icon", "gift", 40, Color::White(), {0.5f, 0.5f}, Vec2(0));
     box._flyRewardObject = button->transform().rect();
     OnClick(button, ui, [](UiController& u) { u.ShowFlyRewardWindow(); });
     for (int i = 0; i < FlyBox::kBonusCount; ++i) {
@@ -65,17 +66,17 @@ void BuildWindow(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
     box._flyRewardWindowPicture = widgets::GlyphAt(body, "Picture", "gift", 84, kBoxOrange, {0.5f, 1}, {0, -110});
     box._flyRewardWindowValue = Text(body, "Value", 28, palette::kInk, {0.5f, 1}, {0, -212}, {400, 44});
 
-    window_kit::ActionButton take = window_kit::MakeActionButton(body, "Get", {-100, 30}, {180, 70}, window_kit::kPlain,
-                                                                 nullptr);
+    window_kit::ActionButton take =
+        window_kit::MakeActionButton(body, "Get", {-100, 30}, {180, 70}, window_kit::kPlain, nullptr);
     take.label->SetColor(palette::kInk);
     box._flyRewardWindowGetValue = take.label;
     OnClick(take.button, ui, [](UiController& u) { u.GetFlyReward(); });
 
-    window_kit::ActionButton ad = window_kit::MakeActionButton(body, "GetWithAd", {100, 30}, {180, 70},
-                                                               window_kit::kAdGreen, "film");
+    window_kit::ActionButton ad =
+        window_kit::MakeActionButton(body, "GetWithAd", {100, 30}, {180, 70}, window_kit::kAdGreen, "film");
     box._flyRewardWindowAdValue = ad.label;
-    engine::Image* times = UiBuilder::CreatePanelAt(ad.button->gameObject(), "Times", {1, 1}, {10, 14}, {56, 30},
-                                                    palette::kAccent, 15);
+    engine::Image* times =
+        UiBuilder::CreatePanelAt(ad.button->gameObject(), "Times", {1, 1}, {10, 14}, {56, 30}, palette::kAccent, 15);
     times->raycastTarget = false;
     box._flyRewardWindowX = widgets::BoldLabel(times->gameObject(), "X", 18, Color::White(), TextAnchor::MiddleCenter);
     OnClick(ad.button, ui, [](UiController& u) { u.GetAdFlyReward(); });

@@ -99,7 +99,8 @@ UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
         window_kit::MakeActionButton(card.body, "BuyWithGems", {0, 32}, {300, 66}, window_kit::kGemBlue, "diamond");
     window->costGems = gems.label;
     window->btUnlockWithGems = gems.button->gameObject();
-    window->unlockBt = widgets::GlyphAt(gems.button->gameObject(), "Lock", "unlock", 26, Color::White(), {1, 0.5f}, {-22, 0});
+    window->unlockBt =
+        widgets::GlyphAt(gems.button->gameObject(), "Lock", "unlock", 26, Color::White(), {1, 0.5f}, {-22, 0});
     window->unlockBt_unlock = engine::Sprite::Icon("unlock");
     window->unlockBt_lock = engine::Sprite::Icon("lock");
     OnClick(gems.button, *window, [](UnlockWindow& w) { w.BuyGunWithGems(); });
@@ -135,10 +136,10 @@ void BuildCongratulation(engine::GameObject* canvas, UiController& ui) {
     text->raycastTarget = false;
     Place(text, {0.5f, 1}, {0, -150}, {400, 80});
     ui.Congratulation_text = text;
-    OnClick(window_kit::MakeActionButton(card.body, "Continue", {0, 32}, {280, 68}, palette::kGreen, nullptr,
-                                         "ui_continue")
-                .button,
-            ui, [](UiController& u) { u.CloseCongratulation_panel(); });
+    OnClick(
+        window_kit::MakeActionButton(card.body, "Continue", {0, 32}, {280, 68}, palette::kGreen, nullptr, "ui_continue")
+            .button,
+        ui, [](UiController& u) { u.CloseCongratulation_panel(); });
     ui.congratulation_panel = card.window;
     card.window->SetActive(false);
 

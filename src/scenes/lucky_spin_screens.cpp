@@ -81,7 +81,8 @@ void BuildTurnButtons(engine::GameObject* body, LuckySpinController& spin) {
     turn.label->SetColor(palette::kGold);
     spin.spin_bt = turn.button->gameObject()->GetComponent<engine::Image>();
     spin.spin_bt_text = turn.label;
-    engine::Image* ad = widgets::GlyphAt(turn.button->gameObject(), "AdIcon", "film", 26, Color::White(), {0, 0.5f}, {18, 0});
+    engine::Image* ad =
+        widgets::GlyphAt(turn.button->gameObject(), "AdIcon", "film", 26, Color::White(), {0, 0.5f}, {18, 0});
     ad->transform().rect()->SetPivot({0, 0.5f});
     spin._adsIcon = ad->gameObject();
     OnClick(turn.button, spin, [](LuckySpinController& s) { s.TurnWheel(); });
@@ -103,8 +104,8 @@ void BuildPrizePanel(engine::GameObject* body, LuckySpinController& spin) {
     text->SetBold(true);
     Place(text, {0, 1}, {106, -50}, {kPanel.x - 126, 80});
     spin.howMuchlabel = text;
-    window_kit::ActionButton plain =
-        window_kit::MakeActionButton(card.body, "Claim", {-106, 22}, {196, 66}, window_kit::kPlain, nullptr, "ui_claim");
+    window_kit::ActionButton plain = window_kit::MakeActionButton(card.body, "Claim", {-106, 22}, {196, 66},
+                                                                  window_kit::kPlain, nullptr, "ui_claim");
     plain.label->SetColor(palette::kInk);
     OnClick(plain.button, spin, [](LuckySpinController& s) { s.GetReward(); });
     window_kit::ActionButton twice = window_kit::MakeActionButton(card.body, "ClaimX2", {106, 22}, {196, 66},
@@ -121,10 +122,10 @@ void BuildYouWinPanel(engine::GameObject* canvas, LuckySpinController& spin) {
     text->SetBold(true);
     Place(text, {0.5f, 1}, {0, -140}, {380, 90});
     spin.luckySpin_youwin_Text = text;
-    OnClick(window_kit::MakeActionButton(card.body, "Collect", {0, 30}, {260, 66}, palette::kGreen, nullptr,
-                                         "ui_collect")
-                .button,
-            spin, [](LuckySpinController& s) { s.CloseYouWinPanel(); });
+    OnClick(
+        window_kit::MakeActionButton(card.body, "Collect", {0, 30}, {260, 66}, palette::kGreen, nullptr, "ui_collect")
+            .button,
+        spin, [](LuckySpinController& s) { s.CloseYouWinPanel(); });
     spin.luckySpin_youwin_Panel = card.window;
     card.window->SetActive(false);
 }
@@ -137,7 +138,8 @@ void BuildLuckySpinButton(engine::GameObject* column, LuckySpinController& spin)
     engine::Image* badge =
         UiBuilder::CreatePanelAt(button->gameObject(), "Badge", {1, 1}, {8, 8}, Vec2(26), palette::kAccent, 13);
     badge->raycastTarget = false;
-    spin.counterSpin_text = widgets::BoldLabel(badge->gameObject(), "Count", 16, Color::White(), TextAnchor::MiddleCenter);
+    spin.counterSpin_text =
+        widgets::BoldLabel(badge->gameObject(), "Count", 16, Color::White(), TextAnchor::MiddleCenter);
     badge->gameObject()->SetActive(false);
     OnClick(button, spin, [](LuckySpinController& s) { s.OpenWinow(); });
 }
@@ -145,8 +147,8 @@ void BuildLuckySpinButton(engine::GameObject* column, LuckySpinController& spin)
 void BuildLuckySpinScreens(engine::GameObject* canvas, LuckySpinController& spin) {
     engine::Image* dim = window_kit::Dim(canvas, "LuckySpinWindow");
     dim->gameObject()->SetActive(true);
-    window_kit::Card card = window_kit::MakeCard(dim->gameObject(), "Card", {500, 660}, "life-ring", kSpinViolet,
-                                                 "ui_lucky_spin", nullptr);
+    window_kit::Card card =
+        window_kit::MakeCard(dim->gameObject(), "Card", {500, 660}, "life-ring", kSpinViolet, "ui_lucky_spin", nullptr);
     BuildWheel(card.body, spin);
     BuildTurnButtons(card.body, spin);
     // Closing mid-turn would hide the prize; the wheel finishes first.

@@ -36,8 +36,8 @@ void BuildPrestigeButton(engine::GameObject* column, UiController& ui) {
 }
 
 void BuildPrestigeWindow(engine::GameObject* canvas, UiController& ui) {
-    window_kit::Card card =
-        window_kit::MakeCard(canvas, "PrestigeWindow", kCard, "star", kPrestigePurple, "ui_prestige", "ui_prestige_text");
+    window_kit::Card card = window_kit::MakeCard(canvas, "PrestigeWindow", kCard, "star", kPrestigePurple,
+                                                 "ui_prestige", "ui_prestige_text");
     // The text sizes its first line at 64: drawn large and scaled down, both lines fit the card.
     constexpr float kInfoScale = 0.4f;
     auto* info = UiBuilder::CreateRichLabel(card.body, "Info", "", 54, palette::kInk, TextAnchor::MiddleCenter);
@@ -61,8 +61,8 @@ void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
                                          "ui_restart")
                 .button,
             ui, [](UiController& u) { u.GetPrestige(); });
-    window_kit::ActionButton cancel =
-        window_kit::MakeActionButton(card.body, "Cancel", {0, 30}, kWideButton, window_kit::kPlain, nullptr, "ui_cancel");
+    window_kit::ActionButton cancel = window_kit::MakeActionButton(card.body, "Cancel", {0, 30}, kWideButton,
+                                                                   window_kit::kPlain, nullptr, "ui_cancel");
     cancel.label->SetColor(palette::kInk);
     OnClick(cancel.button, ui, [](UiController& u) { u.CloseWarningWindow(); });
     ui.prestigeWarning_window = card.window;
@@ -70,8 +70,8 @@ void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
 }
 
 void BuildLoaderPanel(engine::GameObject* canvas, UiController& ui) {
-    engine::Image* panel = UiBuilder::CreatePanel(canvas, "PrestigeLoader", {0, 0}, {1, 1}, engine::Vec4(0),
-                                                  palette::kLoaderTop);
+    engine::Image* panel =
+        UiBuilder::CreatePanel(canvas, "PrestigeLoader", {0, 0}, {1, 1}, engine::Vec4(0), palette::kLoaderTop);
     engine::GameObject* body = panel->gameObject();
     engine::Label* title = widgets::BoldLabelAt(body, "Title", 36, Color::White(), TextAnchor::MiddleCenter,
                                                 {0.5f, 0.5f}, {0, 60}, {400, 60});

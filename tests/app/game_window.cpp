@@ -26,9 +26,9 @@ GameWindow GameWindow::Find(const EnvironmentChanges& environment) {
 }
 
 bool GameWindow::Click(Point at, std::chrono::milliseconds settle) const {
-    const auto result = RunCommand({"/usr/bin/xdotool", "mousemove", "--window", id_, std::to_string(at.x),
-                                    std::to_string(at.y), "click", "1"},
-                                   environment_, 5s);
+    const auto result = RunCommand(
+        {"/usr/bin/xdotool", "mousemove", "--window", id_, std::to_string(at.x), std::to_string(at.y), "click", "1"},
+        environment_, 5s);
     std::this_thread::sleep_for(settle);
     return result.status == 0;
 }

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "child_process.hpp"
-#include "game_window.hpp"
 #include "core/formatting/general_number.hpp"
+#include "game_window.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "xvfb_display.hpp"
@@ -42,7 +42,8 @@ protected:
         game_ = ChildProcess::Start({BRUSHWORK_BINARY, "--data-dir", (dir_ / "data").string()}, environment_,
                                     dir_ / "output.txt");
         ASSERT_NE(game_, nullptr);
-        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s)) << app_testing::ReadFile(dir_ / "output.txt");
+        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s))
+            << app_testing::ReadFile(dir_ / "output.txt");
         std::this_thread::sleep_for(3s);  // the loader and the start cover have gone
         window_ = app_testing::GameWindow::Find(environment_);
         ASSERT_TRUE(window_.found());

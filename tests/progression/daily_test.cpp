@@ -31,7 +31,9 @@ protected:
         Load();
     }
     static DailyController& Daily() { return *DailyController::Instance; }
-    static DailyRewardController& Cell(std::int32_t day) { return *Daily().AllDailyReward.at(static_cast<std::size_t>(day)); }
+    static DailyRewardController& Cell(std::int32_t day) {
+        return *Daily().AllDailyReward.at(static_cast<std::size_t>(day));
+    }
     static bool Claimed(std::int32_t day) { return !Cell(day).infoText->gameObject()->activeSelf(); }
     static bool Today(std::int32_t day) { return Cell(day).transform().localScale().x > 1; }
     // The first day of the calendar with a gift of that kind.
@@ -65,9 +67,8 @@ TEST_P(DailyOfferTest, TheOfferComesAfter86000SecondsOfAClaim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, DailyOfferTest,
-                         ::testing::Values(OfferCase{82'800, false}, OfferCase{86'000, false},
-                                           OfferCase{86'001, true}, OfferCase{86'040, true},
-                                           OfferCase{-3600, false}, OfferCase{2, false}));
+                         ::testing::Values(OfferCase{82'800, false}, OfferCase{86'000, false}, OfferCase{86'001, true},
+                                           OfferCase{86'040, true}, OfferCase{-3600, false}, OfferCase{2, false}));
 
 TEST_F(DailyTest, ADayLaterTheFirstGiftIsTodayWithNothingClaimed) {
     StartAfter(86'001, 0);

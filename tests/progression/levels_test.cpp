@@ -9,8 +9,8 @@
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/ui/image.hpp"
 #include "platform/scene3d/particle_system.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rich_label.hpp"
 #include "production/ui_party_container.hpp"
@@ -125,7 +125,8 @@ TEST_F(LevelListTest, AnArtPictureIsCelebratedWithThePanelAtOnceAndOnlyOnce) {
     EXPECT_FALSE(UiController::Instance->_changeLevelLaunched);
     UiController::Instance->CloseCongratulation_panel();
     world.Advance(2.1);
-    EXPECT_FALSE(Active(UiController::Instance->congratulation_panel.get())) << "a designed picture is not celebrated again";
+    EXPECT_FALSE(Active(UiController::Instance->congratulation_panel.get()))
+        << "a designed picture is not celebrated again";
 }
 
 TEST_F(LevelListTest, APolyPictureHasConfettiWithoutThePanelForFiveSeconds) {

@@ -35,9 +35,9 @@ struct ScriptedRandom {
     }
 };
 
-constexpr std::int32_t kIndexOf60 = 1;    // the free turn redrawn
-constexpr std::int32_t kIndexOf270 = 8;   // 12 gems
-constexpr std::int32_t kIndexOf90 = 2;    // speed boost +500 s
+constexpr std::int32_t kIndexOf60 = 1;   // the free turn redrawn
+constexpr std::int32_t kIndexOf270 = 8;  // 12 gems
+constexpr std::int32_t kIndexOf90 = 2;   // speed boost +500 s
 
 TEST(SpinDrawTest, AFreeTurnIsDrawnAgainByTheTurnsTaken) {
     struct Case {
@@ -47,7 +47,7 @@ TEST(SpinDrawTest, AFreeTurnIsDrawnAgainByTheTurnsTaken) {
         int draws;
     };
     const Case cases[] = {
-        {100, {kIndexOf60, kIndexOf60}, 60, 2},     // the second pick stands, even a free turn again
+        {100, {kIndexOf60, kIndexOf60}, 60, 2},  // the second pick stands, even a free turn again
         {100, {kIndexOf60, kIndexOf270}, 270, 2},
         {101, {kIndexOf60, 1}, 60, 2},              // the 1-in-100000 chance keeps it
         {101, {kIndexOf60, 0, kIndexOf90}, 90, 3},  // otherwise a second pick decides
@@ -68,9 +68,10 @@ TEST(SpinDrawTest, LandingValuesPointAtTheirPrizes) {
         Kind kind;
         float value;
     };
-    const Case cases[] = {{360, 0, Kind::TimeTravel, 200}, {30, -30, Kind::Gems, 3},   {60, -60, Kind::FreeTurn, 1},
-                          {90, -90, Kind::SpeedBoost, 500}, {240, -240, Kind::TimeTravel, 700},
-                          {270, -270, Kind::Gems, 12},     {330, -330, Kind::SpeedBoost, 100}};
+    const Case cases[] = {{360, 0, Kind::TimeTravel, 200},    {30, -30, Kind::Gems, 3},
+                          {60, -60, Kind::FreeTurn, 1},       {90, -90, Kind::SpeedBoost, 500},
+                          {240, -240, Kind::TimeTravel, 700}, {270, -270, Kind::Gems, 12},
+                          {330, -330, Kind::SpeedBoost, 100}};
     for (const Case& c : cases) {
         const float landing = progression::LandingValue(-(c.pick + progression::kSpinExtraDegrees));
         EXPECT_EQ(landing, c.landing) << c.pick;

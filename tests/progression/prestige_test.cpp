@@ -23,7 +23,9 @@ TEST(PrestigeTextTest, MultipliersAreShortFloatTextsWithAPoint) {
     EXPECT_EQ(progression::PrestigeMultiplierText(1), "1.01x");
     EXPECT_EQ(progression::PrestigeMultiplierText(18), "1.18x") << "never 1.1800001x";
     // A translation with a decimal comma reads with a point, as the numbers do.
-    const auto translate = [](const std::string& key) { return key == "restart" ? std::string("Bonus 0,5: ") : key + " "; };
+    const auto translate = [](const std::string& key) {
+        return key == "restart" ? std::string("Bonus 0,5: ") : key + " ";
+    };
     EXPECT_EQ(progression::PrestigeWindowText(10, 5, translate),
               "<size=64>Bonus 0.5: 1.1x restart_with_x1_ammo </size> \nprestige_multiplier_after_reset 1.15x");
 }

@@ -35,7 +35,8 @@ void DailyController::Start() {
     const auto cells = static_cast<std::int32_t>(AllDailyReward.size());
     if (DaysCount > 0 && DaysCount < MaxDayCount && cells >= DaysCount) {
         for (std::int32_t day = 0; day < DaysCount; ++day) {
-            if (AllDailyReward[static_cast<std::size_t>(day)]) AllDailyReward[static_cast<std::size_t>(day)]->ActiveYesterday();
+            if (AllDailyReward[static_cast<std::size_t>(day)])
+                AllDailyReward[static_cast<std::size_t>(day)]->ActiveYesterday();
         }
     }
     if (cells <= DaysCount) return;
@@ -99,11 +100,14 @@ void DailyController::GiveToday() {
             if (LuckySpinController::Instance) LuckySpinController::Instance->RefreshInfo();
             break;
         case Kind::diamonds: {
-            const engine::Vec3 from = _claimButton ? _claimButton->gameObject()->transform().position() : engine::Vec3(0);
+            const engine::Vec3 from =
+                _claimButton ? _claimButton->gameObject()->transform().position() : engine::Vec3(0);
             progression::CoinEffects::CreateCrystal(from, nullptr, static_cast<std::int32_t>(amount));
             break;
         }
-        case Kind::secret_picture: progression::LevelHooks::ForceUnlockPicture(progression::LevelUnlocks::kSecretLevel); break;
+        case Kind::secret_picture:
+            progression::LevelHooks::ForceUnlockPicture(progression::LevelUnlocks::kSecretLevel);
+            break;
     }
 }
 

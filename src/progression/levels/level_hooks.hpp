@@ -2,8 +2,8 @@
 // What the level list and the unlock window ask of the level orchestration
 // above them: a level's completion, its picture's title, switching to the
 // current level, opening or closing the list, and the window for too few
-// gems, and the gallery's forced unlock of a picture. The UI controller sets them; unset, a level reads 0 % and untitled
-// and the calls do nothing.
+// gems, and the gallery's forced unlock of a picture. The UI controller sets them; unset, a level reads 0 % and
+// untitled and the calls do nothing.
 
 #include <cstdint>
 #include <functional>

@@ -32,7 +32,8 @@ void UnlockWindow::OpenMe(std::int32_t _id, ChoiseGunBT* _bt) {
     }
     _cost = price->money;
     _costGems = price->gems;
-    if (unlockBt) unlockBt->SetSprite(_costGems > static_cast<float>(Wallet::curGems) ? unlockBt_lock : unlockBt_unlock);
+    if (unlockBt)
+        unlockBt->SetSprite(_costGems > static_cast<float>(Wallet::curGems) ? unlockBt_lock : unlockBt_unlock);
     if (cost) cost->SetText(core::FormattingNum(_cost));
     if (costGems) costGems->SetText(std::to_string(static_cast<std::int32_t>(_costGems)));
 }

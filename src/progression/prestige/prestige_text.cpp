@@ -16,8 +16,8 @@ std::string PrestigeMultiplierText(float points) { return Multiplier(points) + "
 std::string PrestigeWindowText(float banked, float pending,
                                const std::function<std::string(const std::string&)>& translate) {
     std::string text = "<size=64>" + translate("restart") + Multiplier(banked) + "x " +
-                       translate("restart_with_x1_ammo") + "</size> \n" +
-                       translate("prestige_multiplier_after_reset") + Multiplier(banked + pending) + "x";
+                       translate("restart_with_x1_ammo") + "</size> \n" + translate("prestige_multiplier_after_reset") +
+                       Multiplier(banked + pending) + "x";
     // A decimal comma of the player's number format reads as a point here.
     std::replace(text.begin(), text.end(), ',', '.');
     return text;

@@ -15,6 +15,7 @@ inline constexpr float kSecondsPerPrestigePoint = 60;
 std::string PrestigeMultiplierText(float points);
 // The window text; translate looks up "restart", "restart_with_x1_ammo" and
 // "prestige_multiplier_after_reset".
-std::string PrestigeWindowText(float banked, float pending, const std::function<std::string(const std::string&)>& translate);
+std::string PrestigeWindowText(float banked, float pending,
+                               const std::function<std::string(const std::string&)>& translate);
 
 }  // namespace progression

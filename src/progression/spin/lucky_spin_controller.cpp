@@ -159,7 +159,8 @@ void LuckySpinController::StartSpin() {
     _currentLerpRotationTime = 0;
     _sectorsAngles = progression::kSectorsAngles;
     const float pick = progression::DrawSpinPick(countTurned, random);
-    engine::Log::Info("randomFinalAngle_" + Decimal(progression::LandingValue(-(pick + progression::kSpinExtraDegrees))));
+    engine::Log::Info("randomFinalAngle_" +
+                      Decimal(progression::LandingValue(-(pick + progression::kSpinExtraDegrees))));
     _isStarted = true;
     _finalAngle = -(pick + progression::kSpinExtraDegrees);
     if (spin_bt) SetShown(spin_bt->gameObject(), false);
