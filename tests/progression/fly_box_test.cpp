@@ -8,6 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/flybox/fly_box.hpp"
 #include "progression/progression_fixture.hpp"
@@ -65,6 +66,28 @@ TEST_F(FlyBoxTest, TheMoneyBonusIsThirtySecondsOfIncomeAndFourTimesThroughTheAd)
     ASSERT_TRUE(video->Finish());
     EXPECT_DOUBLE_EQ(GameController::curMoney, money + 1200);
     EXPECT_FALSE(Box().WindowShowing());
+}
+
+TEST_F(FlyBoxTest, TheAdTriplesTheTapBoostAndQuadruplesTheTimeTravel) {
+    struct Case {
+        std::int32_t previous;
+        std::int64_t plain;
+        std::int64_t throughTheAd;
+    };
+    Load();
+    for (const Case c : {Case{FlyBox::Money, 5, 15}, Case{FlyBox::TapBoost, 30, 120}}) {
+        // Set while the cycle waits; the box that follows carries the next bonus.
+        Box().LastBonusId->Value(c.previous);
+        ASSERT_LE(WaitForBox(76), 76);
+        UiController::Instance->ShowFlyRewardWindow();
+        EXPECT_EQ(progression::RewardHooks::LastFlyReward, c.plain);
+        UiController::Instance->GetAdFlyReward();
+        ASSERT_TRUE(video->Finish());
+        EXPECT_EQ(progression::RewardHooks::LastFlyReward, c.throughTheAd);
+        EXPECT_FALSE(Box().WindowShowing());
+        world.Advance(130);  // past this cycle's box, into the next wait
+    }
+    EXPECT_EQ(AdsController::Instance->tempSecTimeTrevel, 120);
 }
 
 TEST_F(FlyBoxTest, ALargeIncomePaysWhatTheWindowShows) {

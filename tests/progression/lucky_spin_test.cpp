@@ -151,6 +151,34 @@ TEST_F(LuckySpinTest, ADoubledTwelveGemPrizeSendsTwentyFourGems) {
     EXPECT_EQ(GameController::curGems, gems + 24) << "paid once";
 }
 
+TEST_F(LuckySpinTest, TimeTravelPrizesGoStraightToTheTravelAndDoubleThroughTheAd) {
+    struct Case {
+        std::int32_t index;
+        bool doubled;
+        double seconds;
+    };
+    constexpr std::int32_t kIndexOf360 = 11;
+    constexpr std::int32_t kIndexOf240 = 7;
+    for (const Case c : {Case{kIndexOf360, false, 200}, Case{kIndexOf360, true, 400}, Case{kIndexOf240, true, 1400}}) {
+        LuckySpinController::howSpin = 1;
+        random.answers = {c.index};
+        Spin().OpenWinow();
+        Spin().TurnWheel();
+        TurnUntilStopped();
+        if (c.doubled) {
+            Spin().GetRewardX2();
+            ASSERT_TRUE(video->Finish());
+        } else {
+            Spin().GetReward();
+        }
+        EXPECT_EQ(AdsController::Instance->tempSecTimeTrevel, c.seconds) << c.index;
+        EXPECT_TRUE(AdsController::Instance->animState) << "the travel runs at once";
+        EXPECT_FALSE(Active(Spin().luckySpin_youwin_Panel.get())) << "no final panel for a travel";
+        world.Advance(5);
+        AdsController::Instance->GetAward();
+    }
+}
+
 TEST_F(LuckySpinTest, AnEmptyCounterTurnsThroughAnAdOrFiveGems) {
     random.answers = {kIndexOf90, kIndexOf90};
     LuckySpinController::howSpin = 0;
