@@ -78,8 +78,10 @@ engine::GameObject* BuildListPanel(engine::GameObject* canvas, UiController& ui)
 }
 
 UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
-    window_kit::Card card = window_kit::MakeCard(canvas, "UnlockWindow", {440, 470}, "unlock-alt", palette::kGold,
-                                                 "ui_unlock_picture", nullptr);
+    // On a dimming layer of its own, over the list; shown by scale.
+    window_kit::Card card = window_kit::MakeModalCard(canvas, "UnlockWindow", {440, 470}, "unlock-alt", palette::kGold,
+                                                      "ui_unlock_picture", nullptr);
+    card.window->SetActive(true);
     auto* window = card.window->AddComponent<UnlockWindow>();
     engine::Image* back =
         UiBuilder::CreatePanelAt(card.body, "IconBack", {0.5f, 1}, {0, -110}, Vec2(110), palette::kStudioWall, 55);
