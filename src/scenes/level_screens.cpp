@@ -112,7 +112,8 @@ UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
     return *window;
 }
 
-engine::ParticleSystem* ConfettiBurst(engine::GameObject* parent, const char* name, Color color) {
+// Each burst its own seed, so the colours scatter apart.
+engine::ParticleSystem* ConfettiBurst(engine::GameObject* parent, const char* name, Color color, std::uint32_t seed) {
     engine::RectTransform* rect = UiBuilder::CreateRect(parent, name, Vec2(10));
     auto* particles = rect->gameObject()->AddComponent<engine::ParticleSystem>();
     particles->main.duration = 2.5f;
@@ -127,7 +128,8 @@ engine::ParticleSystem* ConfettiBurst(engine::GameObject* parent, const char* na
     particles->emission.bursts = {{0, 60, 1, 0.01f}, {0.35f, 40, 1, 0.01f}};
     particles->shape.type = engine::ParticleShapeType::Circle;
     particles->shape.radius = 160;
-    particles->colorOverLifetime = {true, color, Color{color.r, color.g, color.b, 0}};
+    particles->colorOverLifetime = {true, color, Color{color.r, color.g, color.b, 0.5f}};
+    particles->SetRandomSeed(seed);
     return particles;
 }
 
@@ -148,9 +150,10 @@ void BuildCongratulation(engine::GameObject* canvas, UiController& ui) {
     // Gold from the middle of the screen, with bursts of the palette's colours.
     engine::RectTransform* pivot = UiBuilder::CreateRect(canvas, "Confetti", Vec2(10));
     pivot->SetAnchoredPosition({0, 120});
-    engine::ParticleSystem* confetti = ConfettiBurst(pivot->gameObject(), "Gold", palette::kGold);
+    engine::ParticleSystem* confetti = ConfettiBurst(pivot->gameObject(), "Gold", palette::kGold, 11);
+    std::uint32_t seed = 12;
     for (const Color color : {palette::kAccent, palette::kGem, palette::kGreen}) {
-        ConfettiBurst(confetti->gameObject(), "Burst", color)->main.playOnAwake = true;
+        ConfettiBurst(confetti->gameObject(), "Burst", color, seed++)->main.playOnAwake = true;
     }
     ui.confiti_ps = confetti;
     confetti->gameObject()->SetActive(false);
