@@ -50,6 +50,13 @@ TEST_F(PrestigeTest, SixtyTicksOfRealTimeEarnOnePointAndShowTheButton) {
     EXPECT_EQ(Ui().labelOnButton->text(), "1.01x");
 }
 
+TEST_F(PrestigeTest, PointsOfAnEarlierRunShowTheButtonAtOnce) {
+    PrefsStore::SetFloat("tempPrestige", 3);
+    Load();
+    EXPECT_TRUE(Active(PrestigeButton()));
+    EXPECT_EQ(Ui().labelOnButton->text(), "1.03x");
+}
+
 TEST_F(PrestigeTest, WindowComparesNowAndAfterTheReset) {
     Load();
     UiController::curPrestigeLvl = 10;
