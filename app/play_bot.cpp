@@ -223,12 +223,21 @@ bool PlayBot::StepTowardsNextLevel() {
     if (picturePercent() < production::kLevelFinishedPercent) return false;
     const std::int32_t next = level() + 1;
     const auto* slots = LevelSlots(next);
-    if (!slots || slots->empty()) return false;
+    if (!slots || slots->empty() || next == closedLevel_) return false;
     if (hands_.VisibleButton("BuyWithMoney", "UnlockWindow")) {
         // Pressed while the money falls short, it does nothing; the window stays open meanwhile.
         return hands_.ClickNamed("BuyWithMoney", "UnlockWindow") && level() == next;
     }
-    if (hands_.ClickNamed("Level" + std::to_string(next), "ChoiseGunPanel")) return true;
+    if (pressedLevel_ == next) {
+        // Its button opened nothing and changed nothing.
+        closedLevel_ = next;
+        hands_.ClickNamed("Close", "ChoiseGunPanel");
+        return false;
+    }
+    if (hands_.ClickNamed("Level" + std::to_string(next), "ChoiseGunPanel")) {
+        pressedLevel_ = next;
+        return true;
+    }
     return hands_.ClickNamed("LevelListButton");
 }
 

@@ -84,6 +84,10 @@ private:
     // A rewarded option was asked for; the ad that follows is watched to its end.
     bool adPending_ = false;
     engine::Ref<desktop_ads::AdPanel> shownAd_;
+    // The level whose button was pressed last, and a level its button does not
+    // open (no price: it comes another way); the bot stops pressing that one.
+    std::int32_t pressedLevel_ = -1;
+    std::int32_t closedLevel_ = -1;
     double lookedAroundAt_ = -1e9;
     // Looks come every 10 s at first and ever more rarely while they find nothing new to buy.
     double lookGap_ = 10;

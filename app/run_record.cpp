@@ -15,9 +15,12 @@ void RunRecord::Observe(const Sample& now) {
         lastPurchaseAt_ = now.time;
         last_ = now;
     }
-    // An unlock is a purchase too: saving up for it is a wait before the new picture.
-    if (now.level != last_.level) levelChanges_.push_back({now.time, now.level, now.money});
-    if (now.purchases != last_.purchases || now.level != last_.level) {
+    // Saving up for an unlock is kept apart from the waits while painting.
+    if (now.level != last_.level) {
+        levelChanges_.push_back({now.time, now.level, now.money, now.time - lastPurchaseAt_});
+        lastPurchaseAt_ = now.time;
+    }
+    if (now.purchases != last_.purchases) {
         double& longest = longestWait_[now.level];
         longest = std::max(longest, now.time - lastPurchaseAt_);
         lastPurchaseAt_ = now.time;
@@ -65,7 +68,8 @@ void RunRecord::WriteSummary(const std::filesystem::path& file, const std::strin
     }
     for (const auto& [level, seconds] : longestWait_) out << "longest_wait\t" << level << '\t' << seconds << '\n';
     for (const LevelChange& change : levelChanges_) {
-        out << "level_change\t" << change.level << '\t' << change.time << '\t' << change.money << '\n';
+        out << "level_change\t" << change.level << '\t' << change.time << '\t' << change.money << '\t'
+            << change.savedFor << '\n';
     }
 }
 

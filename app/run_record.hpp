@@ -25,7 +25,8 @@ struct Sample {
 struct LevelChange {
     double time = 0;
     std::int32_t level = 0;
-    double money = 0;
+    double money = 0;     // left after the unlock
+    double savedFor = 0;  // seconds from the last purchase before it
 };
 
 class RunRecord {
@@ -40,6 +41,7 @@ public:
     const std::map<std::int32_t, double>& finishTimes() const { return finished_; }
     // Seconds from the end of the picture before (or the start of the run) to the picture's end.
     std::map<std::int32_t, double> pictureDurations() const;
+    // The longest wait between two purchases while painting each picture.
     const std::map<std::int32_t, double>& longestWaits() const { return longestWait_; }
     const std::vector<LevelChange>& levelChanges() const { return levelChanges_; }
     const Sample& last() const { return last_; }

@@ -73,6 +73,10 @@ void PrintSummary(const std::string& strategy, const RunRecord& record, double w
     for (const auto& [level, seconds] : record.longestWaits()) {
         std::cout << "  longest wait between purchases on picture " << level << ": " << Minutes(seconds) << '\n';
     }
+    for (const LevelChange& change : record.levelChanges()) {
+        std::cout << "  level " << change.level << " after " << Minutes(change.time) << ", saved for "
+                  << Minutes(change.savedFor) << ", money left " << change.money << '\n';
+    }
     std::cout << "  purchases " << record.last().purchases << ", money " << record.last().money << ", income "
               << record.last().income << "/s, wallet " << (record.finite() ? "finite" : "NOT FINITE") << '\n';
 }
