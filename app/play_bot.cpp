@@ -164,6 +164,14 @@ bool PlayBot::LookAround() {
     return OpenTab(lookTab_);
 }
 
+void PlayBot::Park() {
+    if (picturePercent() < production::kLevelFinishedPercent) {
+        LookAround();
+    } else if (UiController::curTypeGunPartyInPrefab != kUpgradesTab) {
+        OpenTab(kUpgradesTab);
+    }
+}
+
 bool PlayBot::HandleInterruptions() {
     if (adPending_) {
         if (!shownAd_) shownAd_ = ShownAd();

@@ -54,6 +54,9 @@ public:
     // slot may have opened meanwhile (rows show their lock as of when they were last shown).
     // True when it clicked a tab.
     bool LookAround();
+    // The picture is finished and nothing is left to buy: the player leaves
+    // the slot list for the upgrades tab (its rows stop refreshing).
+    void Park();
 
     // A shown ad or window the bot has to deal with first; true while one is in the way.
     bool HandleInterruptions();

@@ -55,7 +55,9 @@ public:
                 pickScore = score;
             }
         }
-        if (pick && PlayBot::Affordable(*pick, bot.money())) {
+        if (!pick) {
+            bot.Park();
+        } else if (PlayBot::Affordable(*pick, bot.money())) {
             bot.StepTowards(*pick);
         } else {
             bot.LookAround();

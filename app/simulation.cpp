@@ -14,6 +14,7 @@
 #include "platform/clock.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
+#include "platform/prefs/prefs_store.hpp"
 #include "play_strategy.hpp"
 #include "run_record.hpp"
 
@@ -90,11 +91,8 @@ int RunSimulation(const Options& options) {
     Options run = options;
     std::filesystem::path scratch;
     if (run.dataDir.empty()) {
-        // The store saves every second of game time; in memory where the system offers it.
-        std::error_code shm;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", shm) ? "/dev/shm" : std::filesystem::temp_directory_path();
-        scratch = base / ("brushwork-sim-" + options.simulate + "-" + std::to_string(std::random_device{}()));
+        scratch = std::filesystem::temp_directory_path() /
+                  ("brushwork-sim-" + options.simulate + "-" + std::to_string(std::random_device{}()));
         run.dataDir = scratch.string();
     }
     std::error_code ec;
@@ -108,6 +106,9 @@ int RunSimulation(const Options& options) {
     engine::Log::SetQuiet(true);
     engine::Engine engine;
     if (!PrepareRun(engine, run)) return 1;
+    // A simulated game is never continued: it plays on the store in memory,
+    // without the file write the wallet makes every second.
+    engine::PrefsStore::Close();
     // The simulated phone is online, whatever the machine running it is.
     engine.application().reachabilityProbe = [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; };
     auto clock = std::make_shared<engine::ManualClock>();
