@@ -20,10 +20,8 @@ void BuildWidgetTest(engine::Scene&) {
     engine::Canvas* canvas = UiBuilder::CreateCanvas(engine, "Canvas");
     engine::GameObject* root = canvas->gameObject();
     UiBuilder::CreatePanel(root, "Background", Vec2(0), Vec2(1), engine::Vec4(0), engine::Color::FromBytes(30, 30, 40));
-    engine::Image* status =
-        UiBuilder::CreatePanelAt(root, "Status", Vec2(0.5f, 1), Vec2(0, -80), Vec2(400, 200), kWaiting, 24);
-    engine::Label* label =
-        UiBuilder::CreateLabel(status->gameObject(), "StatusText", "Waiting", 40, engine::Color::White());
+    engine::Image* status = UiBuilder::CreatePanelAt(root, "Status", Vec2(0.5f, 1), Vec2(0, -80), Vec2(400, 200), kWaiting, 24);
+    engine::Label* label = UiBuilder::CreateLabel(status->gameObject(), "StatusText", "Waiting", 40, engine::Color::White());
     engine::Button* button = UiBuilder::CreateButton(root, "PressMe", "Press me", Vec2(320, 120));
     engine::Ref<engine::Image> statusRef(status);
     engine::Ref<engine::Label> labelRef(label);
@@ -39,8 +37,8 @@ void BuildConsentWindowTest(engine::Scene& scene) {
     auto& engine = engine::Engine::Current();
     scene.CreateObject("Localization")->AddComponent<LocalizationController>();
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(engine, "Canvas");
-    engine::UiBuilder::CreatePanel(canvas->gameObject(), "Background", engine::Vec2(0), engine::Vec2(1),
-                                   engine::Vec4(0), scenes::palette::kStudioWall);
+    engine::UiBuilder::CreatePanel(canvas->gameObject(), "Background", engine::Vec2(0), engine::Vec2(1), engine::Vec4(0),
+                                   scenes::palette::kStudioWall);
     scenes::BuildConsentWindow(engine)->ShowWindow();
 }
 
