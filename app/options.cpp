@@ -1,12 +1,12 @@
 #include "options.hpp"
 
-#include "play_strategy.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
+
+#include "play_strategy.hpp"
 
 namespace app {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 std::optional<double> ParseSeconds(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
-        return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
     return value;
 }
 
