@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -16,6 +17,8 @@ struct Options {
     std::string scene;  // empty: the game's first scene
     bool dev = false;
     bool help = false;
+    std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
+    std::string frameLog;     // when set, the times of presented frames are written there at the end
 };
 
 struct ParseResult {
@@ -24,6 +27,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv);
+// Antialiasing samples from text: 0 (and 1, the same: off), 2, 4, 8 or 16.
+std::optional<int> ParseSamples(std::string_view text);
 std::string UsageText();
 
 }  // namespace app

@@ -12,10 +12,7 @@ namespace {
 // Copies of meshes and textures nobody holds any more are released this often.
 constexpr long kFramesBetweenSweeps = 120;
 
-struct PixelBox {
-    GLint x, y;
-    GLsizei width, height;
-};
+using PixelBox = SceneRenderer::PixelBox;
 
 PixelBox ToPixels(const ViewRect& rect) {
     const GLint x = static_cast<GLint>(std::lround(rect.x));
@@ -41,11 +38,28 @@ void Clear(const Camera& camera, const PixelBox& box) {
 
 }  // namespace
 
-std::optional<SceneRenderer> SceneRenderer::Create() {
+std::optional<SceneRenderer> SceneRenderer::Create(int samples) {
     auto meshes = MeshShader::Create();
     auto billboards = BillboardBatch::Create();
     if (!meshes || !billboards) return std::nullopt;
-    return SceneRenderer(std::move(*meshes), std::move(*billboards));
+    return SceneRenderer(std::move(*meshes), std::move(*billboards), samples);
+}
+
+// The smallest box holding every on-screen camera's rectangle.
+PixelBox SceneRenderer::ScreenArea(const SceneContents& scene) {
+    GLint left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+    for (const Camera* camera : scene.cameras) {
+        if (camera->targetTexture) continue;
+        const PixelBox box = ToPixels(camera->pixelRect());
+        if (box.width <= 0 || box.height <= 0) continue;
+        left = any ? std::min(left, box.x) : box.x;
+        bottom = any ? std::min(bottom, box.y) : box.y;
+        right = any ? std::max(right, box.x + box.width) : box.x + box.width;
+        top = any ? std::max(top, box.y + box.height) : box.y + box.height;
+        any = true;
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
@@ -56,24 +70,31 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
         textures_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
+    const PixelBox area = ScreenArea(scene);
+    const bool multisampled = multisample_.Begin({area.width, area.height});
+    // Drawn straight into the frame, the screen's corner is the origin.
+    const PixelBox screenOrigin = multisampled ? area : PixelBox{};
     for (const Camera* camera : scene.cameras) {
         if (camera->targetTexture) {
             if (!textures_.BindAsTarget(camera->targetTexture)) continue;
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+            multisampled ? multisample_.Bind() : glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         }
         drawingInto_ = camera->targetTexture.get();
-        RenderCamera(*camera, scene, lights, atlas, text);
+        RenderCamera(*camera, scene, lights, atlas, text, camera->targetTexture ? PixelBox{} : screenOrigin);
     }
     drawingInto_ = nullptr;
+    if (multisampled) multisample_.ResolveInto(screenFramebuffer, area.x, area.y);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(0, 0, screen.width, screen.height);
 }
 
 void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights,
-                                 TextureAtlas& atlas, TextRasterizer& text) {
-    const PixelBox box = ToPixels(camera.pixelRect());
+                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox origin) {
+    PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
+    box.x -= origin.x;
+    box.y -= origin.y;
     glViewport(box.x, box.y, box.width, box.height);
     Clear(camera, box);
     DrawMeshes(camera, scene, lights);

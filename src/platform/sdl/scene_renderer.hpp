@@ -2,12 +2,15 @@
 // Draws the 3-D world once per camera, lowest depth first, each into its
 // rectangle of the screen or into its target texture: opaque meshes, then
 // transparent ones from back to front, then particles and 3-D labels.
+// Cameras that draw onto the screen share one multisampled surface covering
+// their rectangles when antialiasing is on; it is resolved into the frame.
 
 #include <optional>
 
 #include "platform/sdl/billboard_batch.hpp"
 #include "platform/sdl/gpu_mesh_cache.hpp"
 #include "platform/sdl/mesh_shader.hpp"
+#include "platform/sdl/multisample_target.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/scene_contents.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
@@ -16,7 +19,13 @@ namespace engine::sdl {
 
 class SceneRenderer {
 public:
-    static std::optional<SceneRenderer> Create();
+    struct PixelBox {
+        GLint x = 0, y = 0;
+        GLsizei width = 0, height = 0;
+    };
+
+    // samples: per pixel for the screen's 3-D view (0 or 1: none).
+    static std::optional<SceneRenderer> Create(int samples);
 
     // The screen is the framebuffer bound on entry, of this size; it is bound again on return.
     void Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
@@ -24,11 +33,13 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    SceneRenderer(MeshShader meshes, BillboardBatch billboards)
-        : meshShader_(std::move(meshes)), billboards_(std::move(billboards)) {}
+    SceneRenderer(MeshShader meshes, BillboardBatch billboards, int samples)
+        : meshShader_(std::move(meshes)), billboards_(std::move(billboards)), multisample_(samples) {}
 
+    static PixelBox ScreenArea(const SceneContents& scene);
+    // origin: the screen pixel at the bound surface's corner.
     void RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights, TextureAtlas& atlas,
-                      TextRasterizer& text);
+                      TextRasterizer& text, PixelBox origin);
     void DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights);
     void DrawMesh(const MeshRenderer& renderer);
 
@@ -36,6 +47,7 @@ private:
     BillboardBatch billboards_;
     GpuMeshCache meshes_;
     RenderTextureCache textures_;
+    MultisampleTarget multisample_;
     int drawCalls_ = 0;
     long frames_ = 0;
     const RenderTexture* drawingInto_ = nullptr;

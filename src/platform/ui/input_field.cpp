@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/draw_revision.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/utf8.hpp"
 
@@ -122,6 +123,12 @@ void InputField::Update() {
     const Input& input = Engine::Current().input();
     if (!input.typedText().empty()) Insert(input.typedText());
     HandleKeys(input);
+    // The caret blinks by time alone; the screen needs to know when it turns.
+    const bool caretShown = CaretRect().has_value();
+    if (caretShown != caretShown_) {
+        caretShown_ = caretShown;
+        DrawRevision::Bump();
+    }
 }
 
 void InputField::Replace(int from, int to, std::string_view with) {

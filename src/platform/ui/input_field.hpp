@@ -76,6 +76,7 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     double focusTime_ = 0;
+    bool caretShown_ = false;
 };
 
 }  // namespace engine
