@@ -80,7 +80,7 @@ void GlRenderer::Render() {
         renderer->Render(scene, target_, framebuffer_, *atlas_, *text_);
         stats_.sceneDrawCalls = renderer->drawCalls();
     }
-    ui_.Render(CollectUiDrawList(engine_), scene.uiParticles, target_);
+    ui_.Render(drawList_.Collect(engine_), scene.uiParticles, target_);
     stats_.uiDrawCalls = ui_.drawCalls();
     // Read after drawing: laying out what was drawn may itself count as a change.
     drawnRevision_ = DrawRevision::current();

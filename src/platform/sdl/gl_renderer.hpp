@@ -19,6 +19,7 @@
 #include "platform/sdl/texture_atlas.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
 #include "platform/sdl/ui_renderer.hpp"
+#include "platform/ui/ui_draw_list.hpp"
 
 namespace engine::sdl {
 
@@ -56,6 +57,7 @@ private:
     bool sceneFailed_ = false;
     int samples_;
     UiRenderer ui_;
+    UiDrawListBuilder drawList_;
     PixelSize target_;
     GLuint framebuffer_ = 0;
     FrameStats stats_;

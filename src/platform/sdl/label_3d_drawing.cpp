@@ -33,8 +33,13 @@ float BlockLeft(TextMeshAlignment alignment, float width) {
 
 }  // namespace
 
-void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer) {
-    if (label.text.empty() || label.fontSize <= 0) return;
+const TextLayout& Label3DDrawer::LayoutOf(const TextMesh3D& label) {
+    // A new entry's empty text never matches: empty labels are not drawn.
+    Laid& laid = laid_[&label];
+    laid.used = true;
+    const bool same = laid.text == label.text && laid.richText == label.richText && laid.alignment == label.alignment &&
+                      laid.color == label.color;
+    if (same) return laid.layout;
     TextSettings settings;
     settings.rect = Rect{Vec2(-kLayoutSide * 0.5f), Vec2(kLayoutSide)};
     settings.fontSize = kRasterPixelsPerEm;
@@ -42,7 +47,22 @@ void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& 
     settings.wrap = false;
     settings.color = label.color;
     const auto spans = label.richText ? ParseRichText(label.text) : PlainTextSpans(label.text);
-    const TextLayout layout = LayOutText(spans, settings, TextMetrics::Current());
+    laid.layout = LayOutText(spans, settings, TextMetrics::Current());
+    laid.text = label.text;
+    laid.richText = label.richText;
+    laid.alignment = label.alignment;
+    laid.color = label.color;
+    return laid.layout;
+}
+
+void Label3DDrawer::ReleaseUnused() {
+    std::erase_if(laid_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [label, laid] : laid_) laid.used = false;
+}
+
+void Label3DDrawer::Add(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer) {
+    if (label.text.empty() || label.fontSize <= 0) return;
+    const TextLayout& layout = LayoutOf(label);
 
     const auto anchor = static_cast<int>(label.anchor);
     const float left = BlockLeft(label.alignment, layout.extent.x);
@@ -54,7 +74,8 @@ void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& 
     auto place = [&](float x, float y) {
         return Vec3(toWorld * Vec4((x - anchorPoint.x) * worldPerUnit, (y - anchorPoint.y) * worldPerUnit, 0, 1));
     };
-    for (const GlyphQuad& quad : TextQuads(layout, rasterizer, 1.0f)) {
+    TextQuads(layout, rasterizer, 1.0f, quads_);
+    for (const GlyphQuad& quad : quads_) {
         const Rgba8 color = Rgba8::From(quad.color);
         batch.SetTexture(quad.slot.texture);
         batch.AddQuad({place(quad.min.x, quad.min.y), {quad.slot.uvMin.x, quad.slot.uvMax.y}, color},

@@ -2,13 +2,40 @@
 // 3-D labels: the text is laid out like a UI label at a fixed raster size,
 // then placed in the object's x-y plane (reading along +x, up along +y), one
 // em high per fontSize world units, with the anchor point at the object.
+// A label's layout is kept until its text, colour or alignment changes.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/sdl/billboard_batch.hpp"
+#include "platform/sdl/text_quads.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
+#include "platform/ui/text_layout.hpp"
 
 namespace engine::sdl {
 
-void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer);
+class Label3DDrawer {
+public:
+    void Add(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer);
+    // Forgets the labels not drawn since the last call.
+    void ReleaseUnused();
+
+private:
+    struct Laid {
+        std::string text;
+        bool richText = false;
+        TextMeshAlignment alignment = TextMeshAlignment::Left;
+        Color color;
+        TextLayout layout;
+        bool used = false;
+    };
+
+    const TextLayout& LayoutOf(const TextMesh3D& label);
+
+    std::unordered_map<const TextMesh3D*, Laid> laid_;
+    std::vector<GlyphQuad> quads_;
+};
 
 }  // namespace engine::sdl

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/particle_drawing.hpp"
 
 namespace engine::sdl {
@@ -68,6 +67,7 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
     if (++frames_ % kFramesBetweenSweeps == 0) {
         meshes_.ReleaseUnused();
         textures_.ReleaseUnused();
+        labels_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
     const PixelBox area = ScreenArea(scene);
@@ -104,7 +104,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
     for (const ParticleSystem* system : scene.particles) AddParticles(billboards_, *system, dot, right, up);
-    for (const TextMesh3D* label : scene.labels) AddLabel3D(billboards_, *label, text);
+    for (const TextMesh3D* label : scene.labels) labels_.Add(billboards_, *label, text);
     billboards_.End();
     drawCalls_ += billboards_.drawCalls();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/billboard_batch.hpp"
 #include "platform/sdl/gpu_mesh_cache.hpp"
+#include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/mesh_shader.hpp"
 #include "platform/sdl/multisample_target.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
@@ -47,6 +48,7 @@ private:
     BillboardBatch billboards_;
     GpuMeshCache meshes_;
     RenderTextureCache textures_;
+    Label3DDrawer labels_;
     MultisampleTarget multisample_;
     int drawCalls_ = 0;
     long frames_ = 0;
