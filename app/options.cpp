@@ -39,7 +39,7 @@ std::string UsageText() {
            "  --dev                  enable the developer keys\n"
            "  --msaa N               antialiasing samples of the 3-D view: 0 (off), 2, 4, 8 or 16\n"
            "                         (default: \"antialiasing\" in settings.json in the data folder, else 4)\n"
-           "  --frame-log FILE       write the time of every presented frame to FILE when the game ends\n"
+
            "  --help                 show this help\n";
     return out.str();
 }
@@ -68,13 +68,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene" || arg == "--frame-log") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            (arg == "--data-dir"    ? options.dataDir
-             : arg == "--scene"     ? options.scene
-             : arg == "--frame-log" ? options.frameLog
-                                    : options.screenshot) = *text;
+            (arg == "--data-dir" ? options.dataDir : arg == "--scene" ? options.scene : options.screenshot) = *text;
         } else if (arg == "--msaa") {
             auto text = value(arg);
             const auto samples = text ? ParseSamples(*text) : std::nullopt;

@@ -18,7 +18,6 @@ struct Options {
     bool dev = false;
     bool help = false;
     std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
-    std::string frameLog;     // when set, the times of presented frames are written there at the end
 };
 
 struct ParseResult {

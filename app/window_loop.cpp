@@ -1,9 +1,7 @@
 #include "window_loop.hpp"
 
 #include <algorithm>
-#include <chrono>
 
-#include "frame_log.hpp"
 #include "game_setup.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/frame_pacer.hpp"
@@ -51,8 +49,6 @@ int RunWindowed(const Options& options) {
     }
     StartFirstScene(engine, options);
     FramePacer pacer;
-    FrameLog frameLog(options.frameLog);
-    const auto opened = FramePacer::Clock::now();
     bool shown = false;
     while (!engine.quitRequested()) {
         backend->PumpEvents();
@@ -61,9 +57,8 @@ int RunWindowed(const Options& options) {
         engine.SetRenderer(visible ? &backend->renderer() : nullptr);
         engine.Step(pacer.BeginFrame(FramePacer::Clock::now()));
         const bool presented = visible && backend->PresentIfDrawn();
-        if (presented) {
-            frameLog.Add(std::chrono::duration<double>(FramePacer::Clock::now() - opened).count());
-            if (!shown) engine::Log::Info("Window: first frame shown");
+        if (presented && !shown) {
+            engine::Log::Info("Window: first frame shown");
             shown = true;
         }
         if (QuitAfterReached(engine, options)) break;
@@ -73,7 +68,6 @@ int RunWindowed(const Options& options) {
             SleepUntilDue(engine, *backend);
         }
     }
-    frameLog.Write();
     FinishRun(engine);
     return 0;
 }

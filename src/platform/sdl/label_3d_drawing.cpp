@@ -33,6 +33,7 @@ float BlockLeft(TextMeshAlignment alignment, float width) {
 
 }  // namespace
 
+
 const TextLayout& Label3DDrawer::LayoutOf(const TextMesh3D& label) {
     // A new entry's empty text never matches: empty labels are not drawn.
     Laid& laid = laid_[&label];
@@ -60,15 +61,46 @@ void Label3DDrawer::ReleaseUnused() {
     for (auto& [label, laid] : laid_) laid.used = false;
 }
 
+namespace {
+
+// Where the layout's block lies in the layout box.
+struct Block {
+    Vec2 min, max;
+};
+
+Block BlockOf(const TextMesh3D& label, const TextLayout& layout) {
+    const float left = BlockLeft(label.alignment, layout.extent.x);
+    const float top = kLayoutSide * 0.5f;
+    return {{left, top - layout.extent.y}, {left + layout.extent.x, top}};
+}
+
+// The point of the block that sits at the object, by the label's anchor.
+Vec2 AnchorPoint(const TextMesh3D& label, const Block& block) {
+    const auto anchor = static_cast<int>(label.anchor);
+    const Vec2 size = block.max - block.min;
+    return {block.min.x + size.x * static_cast<float>(anchor % 3) * 0.5f,
+            block.max.y - size.y * static_cast<float>(anchor / 3) * 0.5f};
+}
+
+}  // namespace
+
+std::optional<Bounds> Label3DDrawer::LocalBounds(const TextMesh3D& label) {
+    if (label.text.empty() || label.fontSize <= 0) return std::nullopt;
+    const TextLayout& layout = LayoutOf(label);
+    const Block block = BlockOf(label, layout);
+    const Vec2 anchorPoint = AnchorPoint(label, block);
+    // Glyphs may reach a little past the block (accents, descenders).
+    const Vec2 overhang(0.25f * kRasterPixelsPerEm);
+    const float worldPerUnit = label.fontSize / kRasterPixelsPerEm;
+    const Vec2 min = (block.min - overhang - anchorPoint) * worldPerUnit;
+    const Vec2 max = (block.max + overhang - anchorPoint) * worldPerUnit;
+    return Bounds{Vec3(min, 0), Vec3(max, 0)};
+}
+
 void Label3DDrawer::Add(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer) {
     if (label.text.empty() || label.fontSize <= 0) return;
     const TextLayout& layout = LayoutOf(label);
-
-    const auto anchor = static_cast<int>(label.anchor);
-    const float left = BlockLeft(label.alignment, layout.extent.x);
-    const float top = kLayoutSide * 0.5f;
-    const Vec2 anchorPoint(left + layout.extent.x * static_cast<float>(anchor % 3) * 0.5f,
-                           top - layout.extent.y * static_cast<float>(anchor / 3) * 0.5f);
+    const Vec2 anchorPoint = AnchorPoint(label, BlockOf(label, layout));
     const float worldPerUnit = label.fontSize / kRasterPixelsPerEm;
     const Mat4 toWorld = label.transform().LocalToWorld();
     auto place = [&](float x, float y) {

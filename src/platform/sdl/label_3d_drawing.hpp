@@ -4,10 +4,12 @@
 // em high per fontSize world units, with the anchor point at the object.
 // A label's layout is kept until its text, colour or alignment changes.
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene3d/bounds.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/sdl/billboard_batch.hpp"
 #include "platform/sdl/text_quads.hpp"
@@ -19,6 +21,8 @@ namespace engine::sdl {
 class Label3DDrawer {
 public:
     void Add(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer);
+    // The box the label's glyphs can cover in its object's space (flat in z); nothing for an empty label.
+    std::optional<Bounds> LocalBounds(const TextMesh3D& label);
     // Forgets the labels not drawn since the last call.
     void ReleaseUnused();
 

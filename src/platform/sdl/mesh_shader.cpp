@@ -102,10 +102,11 @@ void main() {
     float edge = 0.0;
 #ifdef DISSOLVE
     {
+        if (uDissolveAmount >= 1.0) discard;
         float extent = max(max(uBoundsSize.x, uBoundsSize.y), max(uBoundsSize.z, 1e-6));
         float n = DissolvePattern((vObject - uBoundsMin) / extent * uNoiseScale);
         float cut = uDissolveAmount * (1.0 + uEdgeWidth) - uEdgeWidth;
-        if (uDissolveAmount >= 1.0 || n < cut) discard;
+        if (n < cut) discard;
         edge = 1.0 - smoothstep(cut, cut + uEdgeWidth, n);
     }
 #endif

@@ -6,6 +6,14 @@
 #include "platform/log.hpp"
 
 namespace engine::sdl {
+namespace {
+
+// The surface grows in steps of this many pixels, so a moving area rarely makes a new one.
+constexpr int kGrowth = 128;
+
+int RoundUp(int pixels) { return (pixels + kGrowth - 1) / kGrowth * kGrowth; }
+
+}  // namespace
 
 int MultisampleTarget::samples() {
     if (samples_ < 0) {
@@ -41,25 +49,32 @@ bool MultisampleTarget::Make(PixelSize size) {
         depth_.Reset();
         return false;
     }
-    size_ = size;
+    capacity_ = size;
     return true;
 }
 
 bool MultisampleTarget::Begin(PixelSize size) {
     if (failed_ || samples() == 0 || size.width <= 0 || size.height <= 0) return false;
-    if ((size.width != size_.width || size.height != size_.height || !framebuffer_) && !Make(size)) return false;
+    const bool fits = framebuffer_ && size.width <= capacity_.width && size.height <= capacity_.height;
+    if (!fits && !Make({RoundUp(std::max(size.width, capacity_.width)), RoundUp(std::max(size.height, capacity_.height))})) {
+        return false;
+    }
+    used_ = size;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, size.width, size.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 
 void MultisampleTarget::ResolveInto(GLuint framebuffer, GLint x, GLint y) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.width, size_.height, x, y, x + size_.width, y + size_.height, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, used_.width, used_.height, x, y, x + used_.width, y + used_.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }

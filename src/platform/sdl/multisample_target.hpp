@@ -1,7 +1,7 @@
 #pragma once
-// The multisampled offscreen surface the 3-D view is drawn into, the size of
-// the screen area the cameras cover; resolving it copies the smoothed pixels
-// into the frame. Only the 3-D view pays for multisampling: the UI draws its
+// The multisampled offscreen surface the 3-D view is drawn into, as large as
+// the screen area its content covers (it grows in steps and is reused while
+// the area moves); resolving it copies the smoothed pixels into the frame. Only the 3-D view pays for multisampling: the UI draws its
 // own smooth edges.
 
 #include "platform/sdl/gl_objects.hpp"
@@ -16,7 +16,7 @@ public:
 
     // The samples that will be used (the driver's limit applied); 0 when off.
     int samples();
-    // Binds a surface of this size for drawing, cleared to black; false when
+    // Binds a surface with room for this size (drawn from its corner), cleared to black; false when
     // multisampling is off or the surface cannot be made (reported once).
     bool Begin(PixelSize size);
     // Binds the surface again (after drawing into another one in between).
@@ -30,7 +30,8 @@ private:
     int requested_;
     int samples_ = -1;  // not asked yet
     bool failed_ = false;
-    PixelSize size_;
+    PixelSize capacity_;
+    PixelSize used_;
     GlFramebuffer framebuffer_;
     GlRenderbuffer color_;
     GlRenderbuffer depth_;

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "platform/sdl/particle_drawing.hpp"
+#include "platform/sdl/screen_extent.hpp"
 
 namespace engine::sdl {
 namespace {
 
 // Copies of meshes and textures nobody holds any more are released this often.
 constexpr long kFramesBetweenSweeps = 120;
-
-using PixelBox = SceneRenderer::PixelBox;
 
 PixelBox ToPixels(const ViewRect& rect) {
     const GLint x = static_cast<GLint>(std::lround(rect.x));
@@ -44,21 +43,47 @@ std::optional<SceneRenderer> SceneRenderer::Create(int samples) {
     return SceneRenderer(std::move(*meshes), std::move(*billboards), samples);
 }
 
-// The smallest box holding every on-screen camera's rectangle.
-PixelBox SceneRenderer::ScreenArea(const SceneContents& scene) {
-    GLint left = 0, bottom = 0, right = 0, top = 0;
-    bool any = false;
-    for (const Camera* camera : scene.cameras) {
-        if (camera->targetTexture) continue;
-        const PixelBox box = ToPixels(camera->pixelRect());
-        if (box.width <= 0 || box.height <= 0) continue;
-        left = any ? std::min(left, box.x) : box.x;
-        bottom = any ? std::min(bottom, box.y) : box.y;
-        right = any ? std::max(right, box.x + box.width) : box.x + box.width;
-        top = any ? std::max(top, box.y + box.height) : box.y + box.height;
-        any = true;
-    }
+namespace {
+
+// A surface dissolved all the way shows nothing: it is neither drawn nor counted in the content.
+bool Invisible(const MeshRenderer& renderer) {
+    const Material* material = renderer.drawnMaterial().get();
+    return material && material->shader == ShaderKind::Dissolve && material->GetFloat("_DissolveAmount", 0) >= 1;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const GLint left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const GLint right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
     return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+PixelBox SceneRenderer::ContentArea(const SceneContents& scene) {
+    PixelBox area;
+    for (const Camera* camera : scene.cameras) {
+        const PixelBox box = ToPixels(camera->pixelRect());
+        if (camera->targetTexture || box.empty()) continue;
+        ScreenExtent extent(*camera, box);
+        for (const MeshRenderer* renderer : scene.meshes) {
+            if (Invisible(*renderer)) continue;
+            if (const GpuMesh* mesh = meshes_.Get(renderer->mesh)) {
+                extent.AddBox(renderer->transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
+            }
+        }
+        for (const ParticleSystem* system : scene.particles) {
+            for (const ParticleView& particle : system->particles()) extent.AddPoint(particle.position, particle.size);
+        }
+        for (const TextMesh3D* label : scene.labels) {
+            if (const auto bounds = labels_.LocalBounds(*label)) {
+                extent.AddBox(label->transform().LocalToWorld(), bounds->min, bounds->max);
+            }
+        }
+        area = Union(area, extent.Covered());
+    }
+    return area;
 }
 
 void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
@@ -70,8 +95,15 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
         labels_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
-    const PixelBox area = ScreenArea(scene);
-    const bool multisampled = multisample_.Begin({area.width, area.height});
+    const PixelBox area = multisample_.samples() > 0 ? ContentArea(scene) : PixelBox{};
+    if (!area.empty()) {
+        // Outside the content the screen shows the cameras' clear colours.
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+        for (const Camera* camera : scene.cameras) {
+            if (!camera->targetTexture) Clear(*camera, ToPixels(camera->pixelRect()));
+        }
+    }
+    const bool multisampled = !area.empty() && multisample_.Begin({area.width, area.height});
     // Drawn straight into the frame, the screen's corner is the origin.
     const PixelBox screenOrigin = multisampled ? area : PixelBox{};
     for (const Camera* camera : scene.cameras) {
@@ -124,6 +156,7 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     std::vector<Blended> transparent;
     const Vec3 eye = camera.transform().position();
     for (const MeshRenderer* renderer : scene.meshes) {
+        if (Invisible(*renderer)) continue;
         const Material* material = renderer->drawnMaterial().get();
         if (material && material->transparent()) {
             transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});

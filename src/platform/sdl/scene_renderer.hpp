@@ -3,7 +3,8 @@
 // rectangle of the screen or into its target texture: opaque meshes, then
 // transparent ones from back to front, then particles and 3-D labels.
 // Cameras that draw onto the screen share one multisampled surface covering
-// their rectangles when antialiasing is on; it is resolved into the frame.
+// what their content can reach on the screen when antialiasing is on; it is
+// resolved into the frame, and the rest of their rectangles is cleared there.
 
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/mesh_shader.hpp"
 #include "platform/sdl/multisample_target.hpp"
+#include "platform/sdl/pixel_box.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/scene_contents.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
@@ -20,11 +22,6 @@ namespace engine::sdl {
 
 class SceneRenderer {
 public:
-    struct PixelBox {
-        GLint x = 0, y = 0;
-        GLsizei width = 0, height = 0;
-    };
-
     // samples: per pixel for the screen's 3-D view (0 or 1: none).
     static std::optional<SceneRenderer> Create(int samples);
 
@@ -37,7 +34,8 @@ private:
     SceneRenderer(MeshShader meshes, BillboardBatch billboards, int samples)
         : meshShader_(std::move(meshes)), billboards_(std::move(billboards)), multisample_(samples) {}
 
-    static PixelBox ScreenArea(const SceneContents& scene);
+    // The screen area the on-screen cameras' content can cover.
+    PixelBox ContentArea(const SceneContents& scene);
     // origin: the screen pixel at the bound surface's corner.
     void RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights, TextureAtlas& atlas,
                       TextRasterizer& text, PixelBox origin);

@@ -5,7 +5,6 @@
 
 #include "platform/ui/event_dispatch.hpp"
 #include "platform/ui/graphic.hpp"
-#include "platform/ui/input_field.hpp"
 #include "platform/ui/pointer_handlers.hpp"
 #include "platform/ui/ui_tree.hpp"
 
@@ -51,12 +50,6 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
         if (touch.fingerId == pointerId) return !RaycastAll(touch.position).empty();
     }
     return false;
-}
-
-bool EventSystem::moving() const {
-    const GameObject* selected = selected_.get();
-    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    return field && field->isFocused();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {

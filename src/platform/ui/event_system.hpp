@@ -37,8 +37,6 @@ public:
     bool IsPointerOverGameObject(int pointerId) const;
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    // A focused input field's caret blinks on every frame's clock.
-    bool moving() const override;
     void SetSelectedGameObject(GameObject* object);
 
 private:

@@ -5,7 +5,7 @@
 
 namespace render_testing {
 
-OffscreenWorld::OffscreenWorld(int width, int height)
+OffscreenWorld::OffscreenWorld(int width, int height, int antialiasing, bool drawOnChange)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
     engine::Log::SetQuiet(true);
     listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) { logs_.emplace_back(text); });
@@ -17,6 +17,8 @@ OffscreenWorld::OffscreenWorld(int width, int height)
     options.sound = false;
     options.window.width = width;
     options.window.height = height;
+    options.antialiasing = antialiasing;
+    options.drawOnChange = drawOnChange;
     backend_ = engine::sdl::WindowBackend::Start(*engine_, options);
     if (backend_) engine_->SetRenderer(nullptr);
 }
