@@ -52,12 +52,9 @@ constexpr int kUpgradeButtonY = 566;
 bool RunBareLoopIfAsked() {
     const char* seconds = std::getenv(kBareSwitch);
     if (!seconds) return false;
-    SDL_Init(SDL_INIT_VIDEO);
-    bench::RequestGameLikeContext();
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (context) {
+    bench::BareWindow bare = bench::OpenBareWindow();
+    const bool opened = bare.context != nullptr;
+    if (opened) {
         SDL_GL_SetSwapInterval(0);
         const auto start = Clock::now();
         const auto end = start + std::chrono::duration<double>(std::atof(seconds));
@@ -68,15 +65,13 @@ bool RunBareLoopIfAsked() {
             }
             glClearColor(0.95f, 0.91f, 0.85f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            SDL_GL_SwapWindow(window);
+            SDL_GL_SwapWindow(bare.window);
             due += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(due);
         }
-        SDL_GL_DeleteContext(context);
     }
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    std::_Exit(context ? 0 : 1);
+    bench::CloseBareWindow(bare);
+    std::_Exit(opened ? 0 : 1);
 }
 
 [[maybe_unused]] const bool kBareRun = RunBareLoopIfAsked();

@@ -46,8 +46,9 @@ void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
     vec4 color = vColor * texture(uTexture, vUv);
-    if (vShape.x > 0.0) {
-        float radius = vShape.z;
+    // Only the rim (the corners' arcs and the last pixel) needs the distance.
+    float radius = vShape.z;
+    if (vShape.x > 0.0 && any(greaterThan(abs(vLocal), vShape.xy - vec2(max(radius, 1.0))))) {
         vec2 q = abs(vLocal) - vShape.xy + vec2(radius);
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - distance, 0.0, 1.0);
