@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/game_controller.hpp"
 #include "platform/log.hpp"
-#include "core/game/game_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
 #include "test_scenes.hpp"
 
@@ -30,6 +30,10 @@ bool PrepareRun(engine::Engine& engine, const Options& options) {
     scenes::RegisterGameScenes(engine);
     RegisterTestScenes(engine);
     GameController::developerKeys = options.dev;
+    if (options.clockOffset != 0) {
+        engine.SetClock(std::make_shared<engine::ShiftedClock>(std::make_shared<engine::SystemClock>(), options.clockOffset));
+        engine::Log::Info("The local date-time is moved by " + std::to_string(options.clockOffset) + " s");
+    }
     return true;
 }
 

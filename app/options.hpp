@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct Options {
     double screenshotAfter = 0;
     std::string scene;  // empty: the game's first scene
     bool dev = false;
+    // Seconds added to the local date-time the game sees (negative: back).
+    std::int64_t clockOffset = 0;
     bool help = false;
     std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
 };

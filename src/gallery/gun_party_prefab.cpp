@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "gallery/lim_rotate.hpp"
+#include "gallery/picture_hooks.hpp"
+#include "gallery/pinch_zoom.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene3d/mesh_renderer.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/tween/tweens.hpp"
-#include "production/level_progress.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 
@@ -40,10 +40,7 @@ engine::TimedTask AllowSavingAfterDelay(engine::Ref<GunPartyPrefab> picture) {
 }  // namespace
 
 float GunPartyPrefab::CurrentProgress() {
-    const auto level = GameController::IdCurGunSelect();
-    const auto& levels = UiController::allUiPartyContainers;
-    if (level < 0 || level >= static_cast<std::int32_t>(levels.size())) return 0;
-    return LevelProgressPercent(levels[static_cast<std::size_t>(level)]) * 0.01f;
+    return gallery::PictureHooks::CurrentLevelPercent() * 0.01f;
 }
 
 bool GunPartyPrefab::NeedShowPoly(std::size_t index) const {
@@ -100,17 +97,21 @@ void GunPartyPrefab::RestoreTurntable() {
         return;
     }
     auto& place = turntable->transform();
-    _startZoom.emplace(nameGun + "_zoom", place.localScale().x);
-    _startRotation.emplace(nameGun + "_rotation", turntable->GestureDeltaYRotation);
+    const float zoom = place.localScale().x;
+    const float turn = turntable->GestureDeltaYRotation;
+    _startZoom.emplace(nameGun + "_zoom", zoom);
+    _startRotation.emplace(nameGun + "_rotation", turn);
+    _startZoom->Value(core::CheckedFloat(_startZoom->myKey, _startZoom->Value(), zoom));
+    _startRotation->Value(core::CheckedFloat(_startRotation->myKey, _startRotation->Value(), turn));
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
+    if (auto* pinch = turntable->GetComponent<gallery::PinchZoom>()) pinch->FitContent(boardSize);
 }
 
-// On the UI controller, so the delay runs on while this picture is switched away.
+// On the task host (the UI controller), so the delay runs on while this picture is switched away.
 void GunPartyPrefab::AllowSavingSoon() {
-    UiController* controller = UiController::Instance.get();
-    if (controller && controller->gameObject()->activeInHierarchy()) {
-        controller->StartTask(AllowSavingAfterDelay(this));
+    if (engine::Component* host = gallery::PictureHooks::TaskHost()) {
+        host->StartTask(AllowSavingAfterDelay(this));
     } else {
         StartTask(AllowSavingAfterDelay(this));
     }

@@ -4,7 +4,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.hpp"
-#include "platform/ui/rect_transform.hpp"
 
 namespace engine {
 namespace {
@@ -33,20 +32,20 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::localPosition() const {
-    if (rect_) {
-        const Vec2 xy = rect_->LocalPositionXY();
+    if (planar_) {
+        const Vec2 xy = planar_->LocalPositionXY();
         return {xy.x, xy.y, localPosition_.z};
     }
     return localPosition_;
 }
 
 void Transform::SetLocalPosition(const Vec3& position) {
-    if (rect_) {
+    if (planar_) {
         // The rectangle compares x and y itself and tells of its change.
         const bool depthMoved = localPosition_.z != position.z;
         localPosition_ = position;
         if (depthMoved) Changed();
-        rect_->SetLocalPositionXY({position.x, position.y});
+        planar_->SetLocalPositionXY({position.x, position.y});
         return;
     }
     if (localPosition_ == position) return;
@@ -60,8 +59,11 @@ void Transform::StoreRotation(const Quat& rotation) {
     RotationChanged();
 }
 
+bool Transform::Shown() const { return owner_ && owner_->activeInHierarchy(); }
+
 void Transform::PositionChanged() {
     matrixValid_ = false;
+    if (!Shown()) return;
     if (LargestDifference(localPosition_, shownPosition_) <= kUnseenOffset) return;
     shownPosition_ = localPosition_;
     DrawRevision::Bump();
@@ -69,18 +71,20 @@ void Transform::PositionChanged() {
 
 void Transform::RotationChanged() {
     matrixValid_ = false;
+    if (!Shown()) return;
     if (TurnBetween(localRotation_, shownRotation_) <= kUnseenTurn) return;
     shownRotation_ = localRotation_;
     DrawRevision::Bump();
 }
 
-void Transform::AttachRect(RectTransform* rect) {
+void Transform::AttachRect(RectTransform* rect, PlanarPosition* planar) {
     rect_ = rect;
+    planar_ = planar;
     matrixValid_ = false;
 }
 
 Mat4 Transform::LocalMatrix() const {
-    if (matrixValid_ && (!rect_ || matrixRectGeometry_ == rectGeometry_)) return localMatrix_;
+    if (matrixValid_ && (!planar_ || matrixRectGeometry_ == rectGeometry_)) return localMatrix_;
     Mat4 m = glm::translate(Mat4(1), localPosition());
     m *= glm::mat4_cast(localRotation_);
     localMatrix_ = glm::scale(m, localScale_);

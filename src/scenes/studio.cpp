@@ -1,10 +1,10 @@
 #include "scenes/studio.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/camera.hpp"
 #include "platform/scene3d/light.hpp"
 #include "platform/scene3d/text_mesh.hpp"
@@ -12,6 +12,11 @@
 
 namespace scenes {
 namespace {
+
+// World units at the designed width: what lies between the tap button and the
+// buy switch, and the smallest title that still reads well.
+constexpr float kTitleWidth = 2.3f;
+constexpr float kTitleMinSize = 0.13f;
 
 engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 position, float size,
                            engine::Color color) {
@@ -50,15 +55,19 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     turntable->transform().SetEulerAngles({-90, 0, 0});
     turntable->AddComponent<LimRotate>();
     turntable->AddComponent<ArtRotator>();
-    turntable->AddComponent<PinchZoom>();
+    turntable->AddComponent<gallery::PinchZoom>();
     engine::GameObject* pivot = scene.CreateObject("PivotForGun", turntable);
     pivot->transform().SetLocalEulerAngles({90, 0, 0});
     pivot->transform().SetLocalPosition({0, 0.5f, 0});
     ui.rotator = turntable;
     game.pivotForGun = pivot;
 
-    // Under the picture, above the slot list.
-    ui.nameGun = Text3D(scene, "PictureName", {0, 0.17f, 0}, 0.2f, palette::kInk);
+    // Under the picture, above the slot list, between the tap button and the buy
+    // switch; a long name shrinks, then takes a second line upwards.
+    ui.nameGun = Text3D(scene, "PictureName", {0, 0.055f, 0}, 0.2f, palette::kInk);
+    ui.nameGun->anchor = engine::TextMeshAnchor::LowerCenter;
+    ui.nameGun->maxWidth = kTitleWidth;
+    ui.nameGun->minFontSize = kTitleMinSize;
     ui.curProgress = Text3D(scene, "PictureProgress", {0, -0.05f, 0}, 0.16f, palette::kInkSoft);
 }
 

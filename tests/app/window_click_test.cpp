@@ -9,10 +9,10 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/sdl/png_file.hpp"
-#include "xvfb_display.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 
@@ -109,6 +109,13 @@ TEST_F(WindowClickTest, ClickingTheButtonChangesTheScreenAndIsLogged) {
     const auto after = StatusColour("window_after_click.png");
     EXPECT_LT(after[0], 80) << "green after the click";
     EXPECT_GT(after[1], 150);
+    QuitsNormally();
+}
+
+TEST_F(WindowClickTest, TheWindowAsksForAPortraitMinimumSize) {
+    const auto hints = RunCommand({"/usr/bin/xprop", "-id", window_.id, "WM_NORMAL_HINTS"}, environment_, 5s);
+    ASSERT_EQ(hints.status, 0) << hints.output;
+    EXPECT_NE(hints.output.find("minimum size: 360 by 640"), std::string::npos) << hints.output;
     QuitsNormally();
 }
 

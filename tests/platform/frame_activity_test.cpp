@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TestWorld&, GameObject& o) { o.AddComponent<engine::ParticleSystem>()->Stop(true); }, false},
         NeedCase{"an animation with nothing playing",
                  [](TestWorld&, GameObject& o) { o.AddComponent<engine::Animation>(); }, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(NextFrameNeed, AClipNeedsFramesUntilItEnds) {
     TestWorld world;
@@ -98,6 +98,20 @@ TEST(DrawRevision, CountsOnlyChangesThatShow) {
     // Many unseen steps in one direction add up to a seen one.
     for (int i = 0; i < 20; ++i) t.SetLocalPosition({1, 2, 3.00001f + 0.00001f * static_cast<float>(i)});
     EXPECT_GT(engine::DrawRevision::current(), revision);
+}
+
+TEST(DrawRevision, AHiddenObjectMovesUnseenUntilItIsShown) {
+    TestWorld world;
+    GameObject* window = world.engine().CreateObject("Window");
+    engine::Transform& hourglass = world.engine().CreateObject("Hourglass", window)->transform();
+    window->SetActive(false);
+    const auto hidden = engine::DrawRevision::current();
+    hourglass.SetLocalEulerAngles({0, 0, 90});
+    hourglass.SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(engine::DrawRevision::current(), hidden);
+    window->SetActive(true);
+    EXPECT_GT(engine::DrawRevision::current(), hidden);
+    EXPECT_EQ(Vec3(hourglass.LocalMatrix()[3]), Vec3(4, 0, 0)) << "the values moved all the same";
 }
 
 TEST(DrawRevision, ASlerpSettlingOnItsRestStopsCounting) {

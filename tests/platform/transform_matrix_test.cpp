@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"the parent's pivot", [](Ui& ui) { ui.panelRect->SetPivot({0, 0}); }, {200, 100, 0}},
         MoveCase{"a new parent", [](Ui& ui) { ui.button->SetParent(ui.other, false); }, {200, 200, 0}},
         MoveCase{"its depth", [](Ui& ui) { ui.button->transform().SetLocalPosition({100, 50, 7}); }, {100, 50, 7}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(LocalMatrix, FollowsPositionRotationAndScaleOfPlainObjects) {
     TestWorld world;

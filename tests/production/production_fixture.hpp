@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 #include "production/ui_party_container.hpp"
@@ -19,23 +20,30 @@ namespace production_testing {
 class FakeRewardedAds : public Brindle::Ads::Ads::IAdsMediation {
 public:
     bool ready = false;
+    // Like a real kit: a shown ad is used up until the next one loads.
+    bool usedUpWhenShown = false;
     int shows = 0;
 
-    void Show(AdType) override { ++shows; }
+    void Show(AdType) override { Shown(); }
     void Show(AdType, Callback onCompleted) override {
-        ++shows;
+        Shown();
         if (onCompleted) onCompleted();
     }
     void Show(AdType type, Callback onCompleted, Callback) override { Show(type, std::move(onCompleted)); }
     void HideBanner() override {}
     void ShowDebug() override {}
     bool Loaded(AdType) override { return ready; }
+
+private:
+    void Shown() {
+        ++shows;
+        if (usedUpWhenShown) ready = false;
+    }
 };
 
 class ProductionTest : public ::testing::Test {
 protected:
     ProductionTest();
-    ~ProductionTest() override;
 
     // The next slot of a level (its id is its index), active, with every label,
     // the lock, the icon, the border, the particle pivot and the upgrade button.
@@ -52,6 +60,7 @@ protected:
     static std::string TextOf(const engine::Ref<engine::Label>& label);
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     FakeRewardedAds* ads = nullptr;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"
@@ -177,7 +177,7 @@ TEST_F(SlotTest, HoldingRepeatsEveryFifthOfASecondAndStopsWhenTheNextSlotOpens) 
     auto& slots = UiController::allUiPartyContainers[0];
     UiPartyContainer* held = slots[2].get();
     UiPartyContainer* focused = nullptr;
-    ProductionHooks::focusOnOpendParty = [&](UiPartyContainer& target) { focused = &target; };
+    production::ProductionHooks::focusOnOpendParty = [&](UiPartyContainer& target) { focused = &target; };
     GameController::curMoney = 1e12;
     world.frameTime = 0.1f;
     world.RunFrames(1);
@@ -244,45 +244,52 @@ TEST_F(SlotTest, KofUpgradeIsOneAgainAfterARestartWhileTheAddedIncomeKeepsItsVal
 
 TEST_F(SlotTest, DissolveAtNoHalfAndFullProgress) {
     struct Case {
-        float progress, afterLoad, afterFrame;
+        float progress, dissolve;
     };
-    const Case cases[] = {{0, 1, 1}, {1, 0.99f, 0.792f}, {50, 0.5f, 0.4f}, {100, 0, 0}};
+    // Loading shows what the frames keep showing, so a slot that never gets a
+    // frame (a hidden tab) shows its part as painted as a visible one.
+    const Case cases[] = {{0, 1}, {1, 0.792f}, {50, 0.4f}, {100, 0}};
     std::int32_t level = 0;
     for (const Case& c : cases) {
         PrefsStore::SetFloat("curProgres0" + std::to_string(level), c.progress);
         UiPartyContainer* slot = AddSlot(level++, 100);
         slot->curGunMat = std::make_shared<engine::Material>(engine::ShaderKind::Dissolve);
         slot->LoadPrefs();
-        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.afterLoad) << c.progress;
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.dissolve) << c.progress;
         world.RunFrames(1);
-        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.afterFrame) << c.progress;
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.dissolve) << c.progress;
     }
 }
 
-TEST_F(SlotTest, GarbledSavedValuesAreClampedIntoRangeAndLogged) {
-    PrefsStore::SetFloat("curProgres00", 250);
-    PrefsStore::SetFloat("lvl00", std::numeric_limits<float>::quiet_NaN());
-    PrefsStore::SetFloat("countMoneyInSeconds00", -5);
+TEST_F(SlotTest, GarbledSavedValuesReadAsDefaultsAndLogged) {
+    PrefsStore::SetFloat("curProgres00", -5);
+    PrefsStore::SetFloat("lvl00", 1e38f);  // would make an infinite price
+    PrefsStore::SetFloat("countMoneyInSeconds00", std::numeric_limits<float>::quiet_NaN());
     PrefsStore::SetFloat("countMoneyInSecondsAdded00", std::numeric_limits<float>::infinity());
     PrefsStore::SetFloat("curPrice_00", -1);
     PrefsStore::SetInt("isFocus00", 7);
+    PrefsStore::SetFloat("curProgres10", 250);  // beyond the slot's size: cut to it
     UiPartyContainer* slot = AddSlot(0, 100);
-    world.RunFrames(1);
+    UiPartyContainer* beyond = AddSlot(0, 100);
+    slot->LoadPrefs();
+    beyond->LoadPrefs();
 
-    EXPECT_FLOAT_EQ(slot->curProgres, 100);
+    EXPECT_FLOAT_EQ(slot->curProgres, 0);
     EXPECT_FLOAT_EQ(slot->lvl, 0);
     EXPECT_FLOAT_EQ(slot->countMoneyInSeconds, 0);
     EXPECT_FLOAT_EQ(slot->countMoneyInSecondsAdded, 0);
-    EXPECT_FLOAT_EQ(slot->curPrice, 0);
-    EXPECT_EQ(slot->isFocus, 1);
+    EXPECT_FLOAT_EQ(slot->curPrice, UiPartyContainer::OpeningPrice(0, 0));
+    EXPECT_EQ(slot->isFocus, 0);
+    EXPECT_TRUE(std::isfinite(slot->GetPrice()));
+    EXPECT_FLOAT_EQ(beyond->curProgres, 100);
     for (const char* key : {"curProgres00", "lvl00", "countMoneyInSeconds00", "countMoneyInSecondsAdded00",
-                            "curPrice_00", "isFocus00"}) {
+                            "curPrice_00", "isFocus00", "curProgres10"}) {
         EXPECT_TRUE(world.LogContains(std::string("\"") + key + "\"")) << key;
     }
 
     UiPartyContainer* untouched = AddSlot(2, 100);
-    world.RunFrames(1);
-    EXPECT_FLOAT_EQ(untouched->curPrice, UiPartyContainer::OpeningPrice(0, 2));
+    untouched->LoadPrefs();
+    EXPECT_FLOAT_EQ(untouched->curPrice, UiPartyContainer::OpeningPrice(0, 2)) << "the default of its price key";
     EXPECT_FLOAT_EQ(UiPartyContainer::OpeningPrice(1, 2), 874800) << "2^3 × 50 × 3^7";
 }
 

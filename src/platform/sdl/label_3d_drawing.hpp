@@ -2,7 +2,7 @@
 // 3-D labels: the text is laid out like a UI label at a fixed raster size,
 // then placed in the object's x-y plane (reading along +x, up along +y), one
 // em high per fontSize world units, with the anchor point at the object.
-// A label's layout is kept until its text, colour or alignment changes.
+// A label's layout is kept until its text, colour, alignment or sizes change.
 
 #include <optional>
 #include <string>
@@ -27,16 +27,21 @@ public:
     void ReleaseUnused();
 
 private:
+    // A label's layout and the settings it was made with.
     struct Laid {
         std::string text;
         bool richText = false;
         TextMeshAlignment alignment = TextMeshAlignment::Left;
         Color color;
+        float fontSize = 0, maxWidth = 0, minFontSize = 0;
         TextLayout layout;
+        Vec2 blockMin{0}, blockMax{0};  // the text block in layout units
+        float worldPerUnit = 0;
         bool used = false;
     };
 
-    const TextLayout& LayoutOf(const TextMesh3D& label);
+    const Laid& LayoutOf(const TextMesh3D& label);
+    static Vec2 AnchorPoint(const TextMesh3D& label, const Laid& laid);
 
     std::unordered_map<const TextMesh3D*, Laid> laid_;
     std::vector<GlyphQuad> quads_;

@@ -65,7 +65,7 @@ std::uint64_t SceneFingerprint(const SceneContents& scene) {
     }
     for (const TextMesh3D* label : scene.labels) {
         digest.Add(label).Add(std::string_view(label->text)).Add(label->color).Add(label->fontSize);
-        digest.Add(label->alignment).Add(label->anchor).Add(label->richText);
+        digest.Add(label->alignment).Add(label->anchor).Add(label->richText).Add(label->maxWidth).Add(label->minFontSize);
     }
     return digest.value();
 }

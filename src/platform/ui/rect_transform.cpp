@@ -22,14 +22,14 @@ RectTransform::RectTransform(const RectTransform& other)
 
 RectTransform::~RectTransform() {
     if (gameObject() && gameObject()->transform().rect() == this) {
-        gameObject()->transform().AttachRect(nullptr);
+        gameObject()->transform().AttachRect(nullptr, nullptr);
         Transform::RectGeometryChanged();
     }
 }
 
 void RectTransform::Attached() {
     // The copy of a UI object keeps its old local x/y as the anchored position.
-    gameObject()->transform().AttachRect(this);
+    gameObject()->transform().AttachRect(this, this);
     Transform::RectGeometryChanged();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/scene3d/light.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/ui/ui_builder.hpp"
-#include "visual_scene.hpp"
+#include "harness/visual_scene.hpp"
 
 namespace {
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"particles playing", [](OffscreenWorld& w, Stage&) {
                        w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>()->Play();
                    }, true}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 // Pixels that are neither the background nor the shape: the smoothed edge.
 int EdgePixels(const engine::sdl::RgbaImage& frame, const visual_scene::Box& box, const Color& background) {
