@@ -20,6 +20,15 @@ std::optional<double> ParseSeconds(std::string_view text) {
 
 }  // namespace
 
+std::optional<int> ParseSamples(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value == 1) return 0;
+    if (value != 0 && value != 2 && value != 4 && value != 8 && value != 16) return std::nullopt;
+    return value;
+}
+
 std::string UsageText() {
     std::ostringstream out;
     out << "Usage: brushwork [options]\n"
@@ -32,6 +41,8 @@ std::string UsageText() {
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
            "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
+           "  --msaa N               antialiasing samples of the 3-D view: 0 (off), 2, 4, 8 or 16\n"
+           "                         (default: \"antialiasing\" in settings.json in the data folder, else 4)\n"
            "  --simulate STRATEGY    play a new game headless with a bot: cheapest, best, best-ads or idle\n"
            "  --days D               game days the simulation plays (default 30; fractions allowed)\n"
            "  --report DIR           write the simulation's CSV and summary into DIR\n"
@@ -83,6 +94,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!text || ec != std::errc() || end != text->data() + text->size()) {
                 return fail("--seed needs a whole number from 0 to 4294967295");
             }
+        } else if (arg == "--msaa") {
+            auto text = value(arg);
+            const auto samples = text ? ParseSamples(*text) : std::nullopt;
+            if (!samples) return fail("--msaa needs 0, 2, 4, 8 or 16" + (text ? ", not \"" + std::string(*text) + "\"" : std::string()));
+            options.msaa = *samples;
         } else if (arg == "--frame-time") {
             if (auto error = seconds(arg, options.frameTime)) return fail(*error);
             if (options.frameTime <= 0) return fail("--frame-time must be above 0");

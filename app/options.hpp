@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -25,6 +26,7 @@ struct Options {
     std::string reportDir;
     std::uint32_t seed = 1;
     bool help = false;
+    std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
 };
 
 struct ParseResult {
@@ -33,6 +35,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv);
+// Antialiasing samples from text: 0 (and 1, the same: off), 2, 4, 8 or 16.
+std::optional<int> ParseSamples(std::string_view text);
 std::string UsageText();
 
 }  // namespace app

@@ -52,6 +52,8 @@ public:
     const std::string& typedText() const { return typed_; }
     float scrollDelta() const { return scroll_; }
     bool anyPointerHeld() const { return GetMouseButton(0) || touchCount() > 0; }
+    // Any mouse button, touch or key down.
+    bool anythingHeld() const;
 
     // Touches also appear as the primary mouse button (an option games turn on).
     bool simulateMouseWithTouches = false;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/sdl/png_file.hpp"

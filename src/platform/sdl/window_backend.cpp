@@ -49,8 +49,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     auto window = GlWindow::Open(settings);
     if (!window) return nullptr;
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
-    auto renderer = GlRenderer::Create(engine, fonts);
+    auto renderer = GlRenderer::Create(engine, fonts, options.antialiasing);
     if (!renderer) return nullptr;
+    renderer->SetDrawOnlyOnChange(options.drawOnChange);
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
     if (options.sound) {
@@ -84,6 +85,8 @@ void WindowBackend::Parts::SyncScreen() {
 
 void WindowBackend::Parts::Handle(const SDL_Event& event) {
     if (lifecycle.Handle(event, engine)) {
+        // Exposed, resized, restored: the window's pixels may be gone.
+        renderer->Invalidate();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
         return;
     }
@@ -109,6 +112,12 @@ void WindowBackend::WaitForEvents(double seconds) {
 bool WindowBackend::visible() const { return parts_->lifecycle.visible(); }
 
 void WindowBackend::Present() { parts_->window->Present(); }
+
+bool WindowBackend::PresentIfDrawn() {
+    if (!parts_->renderer->drewLastFrame()) return false;
+    Present();
+    return true;
+}
 
 RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(parts_->window->drawableSize()); }
 

@@ -21,6 +21,10 @@ struct BackendOptions {
     // Draw with no display at all (SDL's offscreen driver over EGL): screenshots, tests.
     bool offscreen = false;
     bool sound = true;
+    // Samples per pixel of the 3-D view (0 or 1: none); the UI smooths its own edges.
+    int antialiasing = 4;
+    // Draw a frame only when something visible changed (the interactive window).
+    bool drawOnChange = false;
 };
 
 class WindowBackend {
@@ -40,6 +44,8 @@ public:
     // Matches the engine's screen to the window's pixels (after a resize).
     void SyncScreen();
     void Present();
+    // Presents the frame the last step drew; false when it drew none (nothing changed).
+    bool PresentIfDrawn();
     // The frame just drawn (rows from the top, opaque).
     RgbaImage Capture() const;
 

@@ -14,7 +14,8 @@ struct WindowSettings {
     int minHeight = 640;
     bool visible = true;
     bool resizable = true;
-    int msaaSamples = 4;
+    // Of the whole window; the game multisamples only its 3-D view (BackendOptions::antialiasing).
+    int msaaSamples = 0;
 };
 
 struct PixelSize {
