@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 
 using app_testing::ReadFile;
