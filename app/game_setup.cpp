@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/log.hpp"
+#include "asset_location.hpp"
+#include "build_info.hpp"
 #include "core/game/game_controller.hpp"
+#include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
@@ -23,8 +25,10 @@ bool PrepareRun(engine::Engine& engine, const Options& options) {
         return false;
     }
     engine::Log::OpenFile(application.persistentDataPath() / "brushwork.log");
-    engine::Log::Info("Brushwork " + application.version + " starting; data in " +
-                      application.persistentDataPath().string());
+    application.version = kVersion;
+    engine.SetAssetsRoot(LocateAssets(RunningExecutable()));
+    engine::Log::Info("Brushwork " + application.version + " (commit " + kCommit + ") starting; data in " +
+                      application.persistentDataPath().string() + "; assets in " + engine.assetsRoot().string());
     engine::PrefsStore::Open(application.persistentDataPath() / "prefs.sqlite");
     engine::InstallStandardSystems(engine);
     scenes::RegisterGameScenes(engine);

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "build_info.hpp"
 #include "headless_loop.hpp"
 #include "options.hpp"
 #include "window_loop.hpp"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     const app::Options& options = *parsed.options;
     if (options.help) {
         std::cout << app::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Brushwork " << app::kVersion << " (commit " << app::kCommit << ")\n";
         return 0;
     }
     if (options.headless) return app::RunHeadless(options);

@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --after SECONDS        game time to run before the screenshot (default 0)\n"
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
+           "  --version              show the version and the commit it was built from\n"
            "  --help                 show this help\n";
     return out.str();
 }
@@ -52,6 +53,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--dev") {

@@ -16,6 +16,7 @@ struct Options {
     std::string scene;  // empty: the game's first scene
     bool dev = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
