@@ -3,6 +3,7 @@
 #include "build_info.hpp"
 #include "headless_loop.hpp"
 #include "options.hpp"
+#include "store_commands.hpp"
 #include "window_loop.hpp"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::cout << "Brushwork " << app::kVersion << " (commit " << app::kCommit << ")\n";
         return 0;
     }
+    if (app::WantsStoreCommand(options)) return app::RunStoreCommand(options);
     if (options.headless) return app::RunHeadless(options);
     if (!options.screenshot.empty()) return app::RunScreenshot(options);
     return app::RunWindowed(options);

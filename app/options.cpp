@@ -15,6 +15,15 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
+// The field of an option that takes one text value; null for other options.
+std::string* TextOption(Options& options, std::string_view arg) {
+    if (arg == "--data-dir") return &options.dataDir;
+    if (arg == "--screenshot") return &options.screenshot;
+    if (arg == "--scene") return &options.scene;
+    if (arg == "--restore-backup") return &options.restoreBackup;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -28,6 +37,8 @@ std::string UsageText() {
            "  --after SECONDS        game time to run before the screenshot (default 0)\n"
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
+           "  --list-backups         list the backups of the saved game, newest first\n"
+           "  --restore-backup NAME  put the backup NAME in place of the saved game (the game must not run)\n"
            "  --version              show the version and the commit it was built from\n"
            "  --help                 show this help\n";
     return out.str();
@@ -59,10 +70,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--list-backups") {
+            options.listBackups = true;
+        } else if (auto* target = TextOption(options, arg)) {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            (arg == "--data-dir" ? options.dataDir : arg == "--scene" ? options.scene : options.screenshot) = *text;
+            *target = *text;
         } else if (arg == "--frame-time") {
             if (auto error = seconds(arg, options.frameTime)) return fail(*error);
             if (options.frameTime <= 0) return fail("--frame-time must be above 0");
@@ -75,6 +88,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
+    }
+    if (options.listBackups + !options.restoreBackup.empty() > 1) {
+        return fail("--list-backups and --restore-backup each run on their own; use one of them");
     }
     if (options.headless && !options.screenshot.empty()) {
         return fail("--screenshot draws a frame, which --headless never does; use one of them");

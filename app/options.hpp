@@ -17,6 +17,9 @@ struct Options {
     bool dev = false;
     bool help = false;
     bool version = false;
+    // Store commands: each runs instead of the game.
+    bool listBackups = false;
+    std::string restoreBackup;  // a backup name from --list-backups
 };
 
 struct ParseResult {
