@@ -1,0 +1,68 @@
+#pragma once
+// The windows and panels open over the screen, in the order they were shown.
+// Escape closes the topmost one (and does nothing with none open); a focused
+// input field takes the Escape for itself. A window shown by activating its
+// object carries a StackedWindow; one shown by other means (its scale) pushes
+// and removes itself.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+
+namespace engine {
+
+class WindowStack final : public FrameSystem {
+public:
+    // Closes the window; false when it stays open (a question that must be
+    // answered: Escape then leaves it, and what is below it, open).
+    using CloseAction = std::function<bool()>;
+
+    // The stack of the engine (installed with the UI systems).
+    static WindowStack* Of(Engine& engine) { return engine.GetSystem<WindowStack>(); }
+
+    // Registers a window that has just been shown; the id removes it again.
+    int Push(GameObject* window, CloseAction close);
+    void Remove(int id);
+    // Runs the close action of the topmost window; false when none is open or it cannot be closed.
+    bool CloseTop();
+    bool empty() const;
+    std::size_t size() const;
+    // The topmost window (null when none is open).
+    GameObject* top() const;
+
+    void BeforeUpdate() override;
+
+private:
+    struct Entry {
+        int id;
+        Ref<GameObject> window;
+        CloseAction close;
+    };
+    void DropGone();
+
+    std::vector<Entry> entries_;
+    int nextId_ = 1;
+};
+
+// On a window shown by activating its object: on the stack while enabled.
+// Escape runs its close action, or deactivates the object when it has none.
+class StackedWindow : public Behaviour<StackedWindow> {
+public:
+    std::function<void()> close;
+    // A question that needs an answer: Escape does not close it.
+    bool mustAnswer = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // What Escape does; false when the window stays.
+    bool CloseByEscape();
+
+private:
+    int id_ = 0;
+};
+
+}  // namespace engine
