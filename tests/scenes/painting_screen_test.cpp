@@ -9,6 +9,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/ui_builder.hpp"
+#include "platform/ui/window_stack.hpp"
 #include "production/level_assembly.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
@@ -90,6 +92,26 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
     EXPECT_EQ(ui->secondX_label->text, "X10");
+}
+
+TEST_F(PaintingScreenTest, TheDigitKeysChooseTabsUnlessAWindowIsOpen) {
+    const std::pair<engine::Key, std::int32_t> keys[] = {{engine::Key::Alpha2, level_assembly::kTonesTab},
+                                                         {engine::Key::Alpha4, level_assembly::kUpgradesTab},
+                                                         {engine::Key::Alpha3, level_assembly::kColorsTab},
+                                                         {engine::Key::Alpha1, level_assembly::kLinesTab}};
+    for (const auto& [key, tab] : keys) {
+        world.PressKey(key);
+        EXPECT_EQ(UiController::curTypeGunPartyInPrefab, tab);
+        EXPECT_EQ(UiController::LastCategory(), tab) << "remembered as a click would";
+    }
+    engine::GameObject* window = engine::UiBuilder::CreateCanvas(world.engine(), "SomeWindow")->gameObject();
+    window->AddComponent<engine::StackedWindow>();
+    world.PressKey(engine::Key::Alpha2);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab) << "the window is in front";
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(window->activeSelf());
+    world.PressKey(engine::Key::Alpha2);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "platform/ui/input_field.hpp"
 
 namespace engine {
-namespace {
 
 bool InputFieldHasFocus(Engine& engine) {
     const auto* events = engine.GetSystem<EventSystem>();
@@ -14,8 +13,6 @@ bool InputFieldHasFocus(Engine& engine) {
     const auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
     return field && field->isFocused();
 }
-
-}  // namespace
 
 int WindowStack::Push(GameObject* window, CloseAction close) {
     const int id = nextId_++;

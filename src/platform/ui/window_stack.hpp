@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// True while a focused input field takes the keys (shortcut keys then wait).
+bool InputFieldHasFocus(Engine& engine);
+
 class WindowStack final : public FrameSystem {
 public:
     // Closes the window; false when it stays open (a question that must be
