@@ -4,6 +4,8 @@
 
 #include "game_setup.hpp"
 #include "platform/log.hpp"
+#include "platform/settings_file.hpp"
+#include "platform/window_placement.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -39,7 +41,10 @@ void DrawnFrame(engine::Engine& engine, engine::sdl::WindowBackend& backend, Fra
 int RunWindowed(const Options& options) {
     engine::Engine engine;
     if (!PrepareRun(engine, options)) return 1;
-    auto backend = engine::sdl::WindowBackend::Start(engine, {});
+    const engine::SettingsFile settings(engine.application().persistentDataPath() / engine::SettingsFile::kFileName);
+    engine::sdl::BackendOptions backendOptions;
+    backendOptions.placement = engine::LoadWindowPlacement(settings);
+    auto backend = engine::sdl::WindowBackend::Start(engine, backendOptions);
     if (!backend) {
         engine::Log::Error("No window could be opened; --headless runs the game without one");
         FinishRun(engine);
@@ -62,6 +67,7 @@ int RunWindowed(const Options& options) {
         if (QuitAfterReached(engine, options)) break;
         if (drawn) pacer.SleepUntilNext(engine.time().targetFrameRate);
     }
+    engine::SaveWindowPlacement(settings, backend->placement());
     FinishRun(engine);
     return 0;
 }

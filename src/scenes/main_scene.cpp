@@ -12,6 +12,7 @@
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
 #include "text/localization/localization_controller.hpp"
@@ -44,6 +45,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);
     BuildTabBar(canvas, ui);
+    canvas->AddComponent<SaveRestoredNotice>();
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

@@ -153,7 +153,7 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-const std::optional<std::string>& PrefsStore::RestoredBackup() { return State().restoredBackup; }
+std::optional<std::string> PrefsStore::TakeRestoredBackup() { return std::exchange(State().restoredBackup, std::nullopt); }
 
 bool PrefsStore::HasKey(const std::string& key) { return State().entries.contains(key); }
 

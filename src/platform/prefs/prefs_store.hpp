@@ -18,8 +18,9 @@ public:
     // place, or a fresh store when there is none. An open store is closed
     // first, dropping what it had not saved.
     static void Open(const std::filesystem::path& file);
-    // The backup a damaged store was replaced by at the last Open, if it was.
-    static const std::optional<std::string>& RestoredBackup();
+    // The backup a damaged store was replaced by at the last Open, if it was;
+    // told once (the player is told once), then forgotten.
+    static std::optional<std::string> TakeRestoredBackup();
     // Drops every entry and pending change; the store is in memory only again.
     static void Close();
 

@@ -38,8 +38,7 @@ bool RunBackup(sqlite3* source, sqlite3* target, std::string& error) {
     const int step = sqlite3_backup_step(backup, -1);
     const int finish = sqlite3_backup_finish(backup);
     if (step != SQLITE_DONE || finish != SQLITE_OK) {
-        error = std::string("copy: ") + sqlite3_errstr(step != SQLITE_DONE ? step : finish) + " (" +
-                sqlite3_errmsg(source) + ")";
+        error = std::string("cannot copy it: ") + sqlite3_errstr(step != SQLITE_DONE ? step : finish);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // driver has it, a depth buffer). Hidden windows serve offscreen rendering.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -16,6 +17,8 @@ struct WindowSettings {
     bool visible = true;
     bool resizable = true;
     int msaaSamples = 4;
+    // Where the window goes (desktop points); centred when not given.
+    std::optional<int> x, y;
 };
 
 struct PixelSize {
@@ -36,6 +39,7 @@ public:
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
     void Present();
+    SDL_Window* handle() const { return window_; }
 
 private:
     GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}

@@ -12,12 +12,24 @@
 #include "platform/sdl/mixer_audio_backend.hpp"
 
 namespace engine::sdl {
+namespace {
+
+void PlaceWindow(WindowSettings& settings, const WindowPlacement& kept) {
+    const WindowPlacement placement = ClampToDisplays(kept, WindowControls::UsableDisplays());
+    settings.x = placement.rect.x;
+    settings.y = placement.rect.y;
+    settings.width = placement.rect.width;
+    settings.height = placement.rect.height;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const BackendOptions& options) {
     auto session = SdlSession::Start(options.offscreen);
     if (!session) return nullptr;
     WindowSettings settings = options.window;
     if (options.offscreen) settings.visible = false;
+    if (options.placement && !options.offscreen) PlaceWindow(settings, *options.placement);
     auto window = GlWindow::Open(settings);
     if (!window) return nullptr;
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
@@ -25,6 +37,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     if (!renderer) return nullptr;
     std::unique_ptr<WindowBackend> backend(
         new WindowBackend(engine, std::move(session), std::move(window), std::move(fonts), std::move(renderer)));
+    // Opened windowed first, so leaving fullscreen later returns to the kept place.
+    if (options.placement && options.placement->fullscreen && !options.offscreen) backend->controls_.ToggleFullscreen();
     if (options.sound) {
         if (auto mixer = MixerAudioBackend::Open()) {
             Audio::SetBackend(std::move(mixer));
@@ -40,7 +54,8 @@ WindowBackend::WindowBackend(Engine& engine, std::unique_ptr<SdlSession> session
       session_(std::move(session)),
       window_(std::move(window)),
       fonts_(std::move(fonts)),
-      renderer_(std::move(renderer)) {
+      renderer_(std::move(renderer)),
+      controls_(window_->handle()) {
     TextMetrics::Install(std::make_shared<FontTextMetrics>(fonts_));
     engine_.SetRenderer(renderer_.get());
     SyncScreen();
@@ -64,6 +79,7 @@ void WindowBackend::SyncScreen() {
 }
 
 void WindowBackend::Handle(const SDL_Event& event) {
+    if (controls_.Handle(event, engine_)) return;
     if (lifecycle_.Handle(event, engine_)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
         return;

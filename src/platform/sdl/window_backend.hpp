@@ -14,12 +14,15 @@
 #include "platform/sdl/input_mapper.hpp"
 #include "platform/sdl/rgba_image.hpp"
 #include "platform/sdl/sdl_session.hpp"
+#include "platform/sdl/window_controls.hpp"
 #include "platform/sdl/window_lifecycle.hpp"
 
 namespace engine::sdl {
 
 struct BackendOptions {
     WindowSettings window;
+    // Where the last run left the window; brought onto a display that is there now.
+    std::optional<WindowPlacement> placement;
     // Draw with no display at all (SDL's offscreen driver over EGL): screenshots, tests.
     bool offscreen = false;
     bool sound = true;
@@ -46,6 +49,8 @@ public:
     RgbaImage Capture() const;
 
     GlRenderer& renderer() { return *renderer_; }
+    // Where the window is now, to be kept for the next run.
+    WindowPlacement placement() const { return controls_.placement(); }
 
 private:
     WindowBackend(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     InputMapper input_;
     WindowLifecycle lifecycle_;
+    WindowControls controls_;
     bool ownsAudio_ = false;
 };
 

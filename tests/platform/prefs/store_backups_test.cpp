@@ -123,7 +123,8 @@ TEST_F(StoreRestore, ADamagedStoreAtStartComesBackFromTheNewestIntactBackup) {
     WriteGarbage(store_);
     testing_support::LogCapture logs;
     PrefsStore::Open(store_);
-    ASSERT_EQ(PrefsStore::RestoredBackup(), "prefs-20260502-090000.sqlite");
+    ASSERT_EQ(PrefsStore::TakeRestoredBackup(), "prefs-20260502-090000.sqlite");
+    EXPECT_FALSE(PrefsStore::TakeRestoredBackup()) << "told once";
     EXPECT_EQ(PrefsStore::GetInt("curGems"), 2);
     EXPECT_EQ(PrefsStore::GetFloat("x2_speed"), 2.5f);
     EXPECT_EQ(PrefsStore::GetString("curMoney"), "2000.5");
@@ -134,7 +135,7 @@ TEST_F(StoreRestore, ADamagedStoreAtStartComesBackFromTheNewestIntactBackup) {
     PrefsStore::SetInt("curGems", 9);
     ASSERT_TRUE(PrefsStore::Save());
     PrefsStore::Open(store_);
-    EXPECT_FALSE(PrefsStore::RestoredBackup()) << "told only at the opening that restored it";
+    EXPECT_FALSE(PrefsStore::TakeRestoredBackup()) << "an intact store restores nothing";
     EXPECT_EQ(PrefsStore::GetInt("curGems"), 9);
     bool movedAside = false;
     for (const auto& item : fs::directory_iterator(dir_.path())) {
@@ -146,7 +147,7 @@ TEST_F(StoreRestore, ADamagedStoreAtStartComesBackFromTheNewestIntactBackup) {
 TEST_F(StoreRestore, WithNoIntactBackupADamagedStoreStartsFresh) {
     WriteGarbage(store_);
     PrefsStore::Open(store_);
-    EXPECT_FALSE(PrefsStore::RestoredBackup());
+    EXPECT_FALSE(PrefsStore::TakeRestoredBackup());
     EXPECT_FALSE(PrefsStore::HasKey("curGems"));
 }
 
