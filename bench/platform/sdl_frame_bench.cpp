@@ -63,7 +63,7 @@ void BM_VisualSceneFrame(benchmark::State& state, bool with3d) {
         SceneQuads().push_back({{item.corners[0], item.corners[1], item.corners[2], item.corners[3]}, item.color});
     }
     state.counters["ui_items"] = static_cast<double>(SceneQuads().size());
-    state.counters["draw_calls"] = backend->renderer().lastFrame().drawCalls();
+    state.counters["draw_calls"] = backend->lastFrame().drawCalls();
 }
 BENCHMARK_CAPTURE(BM_VisualSceneFrame, whole, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VisualSceneFrame, ui_only, false)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "platform/component.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/lifecycle_registry.hpp"
 
 namespace engine {
 
@@ -9,8 +10,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
-    if (owner_ && owner_->IsLive()) Engine::Current().SetComponentEnabled(this, enabled);
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
+    if (owner_ && owner_->IsLive()) Engine::Current().lifecycle().SetComponentEnabled(this, enabled);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }

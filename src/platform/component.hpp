@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
 class Transform;
 
@@ -64,7 +63,8 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class LifecycleRegistry;
+    friend class ObjectFactory;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -1,6 +1,10 @@
 #pragma once
-// The engine: scenes and the object tree, the frame loop with its lifecycle
-// steps, time, timed tasks, input, resources and application facts.
+// The engine as game code sees it: the frame loop with its lifecycle steps,
+// time, timed tasks, input, application facts, scenes and the object tree,
+// resources. This header is the quick reference of what game code may call;
+// the bookkeeping behind it lives in the engine's parts (scene_manager,
+// lifecycle_registry, object_factory, asset_store), which only the engine
+// and the object tree use.
 //
 // One frame (Step):
 //   advance the clocks; progress scene loads; Start pending components;
@@ -11,7 +15,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +28,11 @@
 #include "platform/task_scheduler.hpp"
 
 namespace engine {
+
+class AssetStore;
+class LifecycleRegistry;
+class ObjectFactory;
+class SceneManager;
 
 // A per-frame service (tweens, UI events, animation …) run at fixed points of the frame.
 class FrameSystem {
@@ -61,6 +69,9 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
+// The facade game code talks to. It runs the frame loop and the clocks and
+// passes the rest to its parts: the scene manager, the lifecycle registry,
+// the object factory and the asset store.
 class Engine {
 public:
     Engine();
@@ -104,15 +115,15 @@ public:
 
     // --- Scenes ---
     void RegisterScene(const std::string& name, SceneDefinition definition);
-    bool HasSceneDefinition(const std::string& name) const { return definitions_.count(name) != 0; }
+    bool HasSceneDefinition(const std::string& name) const;
     // Builds a scene at once (all stages) and makes it live.
     Scene* LoadScene(const std::string& name);
     // Builds one stage per frame; the scene becomes live when the last stage is done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     Scene* GetScene(const std::string& name) const;
-    Scene* activeScene() const { return activeScene_; }
-    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    Scene* activeScene() const;
+    void SetActiveScene(Scene* scene);
     std::vector<Scene*> scenes() const;
 
     // --- Objects ---
@@ -130,68 +141,35 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // An object that outlives scene loads and unloads (services running for the whole run).
+    GameObject* CreatePersistentObject(const std::string& name);
+    static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
     // --- Resources ---
-    void SetAssetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
-    const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+    void SetAssetsRoot(std::filesystem::path root);
+    const std::filesystem::path& assetsRoot() const;
     // The text of the asset at a resource path ("Localizations/Localization"), trying .json and .txt.
     std::optional<std::string> LoadText(const std::string& resourcePath) const;
-    std::filesystem::path AssetPath(const std::string& relative) const { return assetsRoot_ / relative; }
+    std::filesystem::path AssetPath(const std::string& relative) const { return assetsRoot() / relative; }
     std::optional<std::filesystem::path> FindAsset(const std::string& resourcePath, const std::vector<std::string>& extensions) const;
     // Templates by resource path ("Coin", "Crystal"), built by code on first use; never live.
     void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build);
     GameObject* LoadPrefab(const std::string& path);
     // An object in the template store (not live, never found by Find).
     GameObject* CreateTemplate(const std::string& name);
-    // An object that outlives scene loads and unloads (services running for the whole run).
-    GameObject* CreatePersistentObject(const std::string& name);
-    static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
     // Counts changes of the object tree (creation, activation, parenting,
     // components, destruction), so frame systems can skip work when nothing moved.
-    std::uint64_t structureRevision() const { return structureRevision_; }
-    void MarkStructureChanged() { ++structureRevision_; }
-
-    // --- Called by GameObject ---
-    void OnActivated(GameObject* object);
-    void OnDeactivated(GameObject* object);
-    void OnComponentAdded(Component* component);
-    void SetComponentEnabled(Component* component, bool enabled);
-    void ForgetComponent(Component* component);
+    std::uint64_t structureRevision() const;
 
 private:
-    struct PendingLoad {
-        std::string name;
-        std::unique_ptr<Scene> scene;
-        std::size_t nextStage = 0;
-        std::shared_ptr<AsyncOperation> operation;
-        bool started = false;
-    };
-    struct PendingUnload {
-        std::string name;
-        std::shared_ptr<AsyncOperation> operation;
-    };
-    struct UpdateList {
-        std::vector<Component*> items;
-        bool dirty = false;
-        void Add(Component* c) { items.push_back(c); }
-        void Remove(Component* c);
-        void Compact();
-    };
+    // The object tree reports its own changes to the lifecycle registry.
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+    LifecycleRegistry& lifecycle() { return *lifecycle_; }
 
-    void AwakenAndEnable(GameObject* object);
-    void DisableSubtree(GameObject* object);
-    void EnableComponent(Component* c);
-    void DisableComponent(Component* c);
-    void RunPendingStarts();
-    void RunList(UpdateList& list, void (Component::*step)());
-    void ProgressSceneLoads();
-    void FlushDestroyed();
-    void DestroyNow(GameObject* object);
-    void CallDestroySubtree(GameObject* object);
-    void MakeLive(Scene& scene);
-    void ForEachLiveComponent(const std::function<void(Component*)>& fn);
-    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneContext& context, std::vector<Component*>& clones);
+    void SendToCreatedComponents(const std::function<void(Component*)>& fn);
 
     TimeState time_;
     ScreenState screen_;
@@ -202,23 +180,12 @@ private:
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     Renderer* renderer_ = nullptr;
     bool quitRequested_ = false;
-    std::uint64_t structureRevision_ = 0;
 
-    std::map<std::string, SceneDefinition> definitions_;
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    Scene* activeScene_ = nullptr;
-    std::unique_ptr<Scene> templates_;
-    Scene* persistent_ = nullptr;
-    std::vector<PendingLoad> loads_;
-    std::vector<PendingUnload> unloads_;
-    std::map<std::string, std::function<void(GameObject&)>> prefabBuilders_;
-    std::map<std::string, Ref<GameObject>> prefabs_;
-    std::filesystem::path assetsRoot_;
-
-    UpdateList updates_, fixedUpdates_, lateUpdates_;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<GameObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
+    // Declared in the order they depend on each other; they go in reverse.
+    std::unique_ptr<LifecycleRegistry> lifecycle_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<ObjectFactory> objects_;
+    std::unique_ptr<AssetStore> assets_;
     Engine* previous_ = nullptr;
 };
 
@@ -233,7 +200,7 @@ T* Engine::GetSystem() const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
     std::vector<T*> out;
-    for (const auto& scene : scenes_) {
+    for (Scene* scene : scenes()) {
         if (!scene->live()) continue;
         for (const auto& root : scene->roots()) {
             auto found = root->GetComponentsInChildren<T>(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.hpp"
+#include "platform/lifecycle_registry.hpp"
 #include "platform/scene.hpp"
 
 namespace engine {
@@ -29,12 +30,12 @@ void GameObject::SetActive(bool active) {
     const bool before = activeInHierarchy();
     activeSelf_ = active;
     const bool after = activeInHierarchy();
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
     if (before == after || !IsLive()) return;
     if (after) {
-        Engine::Current().OnActivated(this);
+        Engine::Current().lifecycle().Activate(this);
     } else {
-        Engine::Current().OnDeactivated(this);
+        Engine::Current().lifecycle().Deactivate(this);
     }
 }
 
@@ -81,9 +82,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     const bool isActive = activeInHierarchy();
     const bool isLive = IsLive();
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
-    if (isLive && isActive && (!wasActive || !wasLive)) Engine::Current().OnActivated(this);
-    if (wasLive && wasActive && (!isActive || !isLive)) Engine::Current().OnDeactivated(this);
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
+    if (isLive && isActive && (!wasActive || !wasLive)) Engine::Current().lifecycle().Activate(this);
+    if (wasLive && wasActive && (!isActive || !isLive)) Engine::Current().lifecycle().Deactivate(this);
 }
 
 std::size_t GameObject::siblingIndex() const {
@@ -102,7 +103,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
@@ -131,8 +132,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
     raw->hooks_ = hooks;
     components_.push_back(std::move(component));
     raw->Attached();
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
-    if (IsLive()) Engine::Current().OnComponentAdded(raw);
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
+    if (IsLive()) Engine::Current().lifecycle().ComponentAdded(raw);
     return raw;
 }
 
@@ -140,8 +141,8 @@ void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     if (Engine::HasCurrent()) {
-        Engine::Current().ForgetComponent(component);
-        Engine::Current().MarkStructureChanged();
+        Engine::Current().lifecycle().Forget(component);
+        Engine::Current().lifecycle().MarkStructureChanged();
     }
     components_.erase(it);
 }

@@ -67,7 +67,8 @@ public:
     bool IsLive() const;
 
 private:
-    friend class Engine;
+    friend class LifecycleRegistry;
+    friend class ObjectFactory;
     friend class Scene;
 
     Component* Attach(std::unique_ptr<Component> component, std::uint8_t hooks);

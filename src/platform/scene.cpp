@@ -1,6 +1,7 @@
 #include "platform/scene.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/lifecycle_registry.hpp"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
     raw->scene_ = parent ? parent->scene_ : this;
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
-    if (Engine::HasCurrent()) Engine::Current().MarkStructureChanged();
+    if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
     return raw;
 }
 

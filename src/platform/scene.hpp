@@ -29,8 +29,10 @@ public:
     GameObject* FindRoot(const std::string& name) const;
 
 private:
-    friend class Engine;
     friend class GameObject;
+    friend class LifecycleRegistry;
+    friend class ObjectFactory;
+    friend class SceneManager;
 
     std::string name_;
     bool live_ = false;

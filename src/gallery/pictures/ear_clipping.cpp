@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gallery/pictures/hole_bridges.hpp"
 #include "gallery/pictures/plane_geometry.hpp"
 
 namespace gallery {
@@ -47,11 +48,12 @@ bool InsideOrOnTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2&
 
 class EarClipper {
 public:
-    explicit EarClipper(Triangulation& out) : out_(out) {
-        const float extent = Extent(out.points);
+    // Clips the outline made of the points from `first` to the end.
+    EarClipper(Triangulation& out, std::uint32_t first) : out_(out) {
+        const float extent = Extent(std::span(out.points).subspan(first));
         nearSq_ = std::pow(extent * 1e-6f, 2.0f);
         tolerance_ = extent * extent * 1e-9f;
-        for (std::uint32_t i = 0; i < out.points.size(); ++i) remaining_.push_back(i);
+        for (std::uint32_t i = first; i < out.points.size(); ++i) remaining_.push_back(i);
     }
 
     void Run() {
@@ -84,13 +86,14 @@ private:
         for (std::uint32_t other : remaining_) {
             if (other == a || other == b || other == c) continue;
             const Vec2& p = pts[other];
+            // Bridge ends come twice; their copies touch the ear without blocking it.
             if (Near(p, pts[a]) || Near(p, pts[b]) || Near(p, pts[c])) continue;
             if (InsideOrOnTriangle(p, pts[a], pts[b], pts[c], tolerance_)) return false;
         }
         return true;
     }
 
-    // A self-intersecting outline has no ear left to clip; a fan still covers it.
+    // Rounding can leave an outline without an ear to clip; a fan still covers it.
     void FanRemaining() {
         out_.simple = false;
         for (std::size_t i = 1; i + 1 < remaining_.size(); ++i) {
@@ -108,14 +111,28 @@ private:
     float tolerance_ = 0;
 };
 
+void AddRegion(Triangulation& out, const Region& region) {
+    std::vector<Vec2> outer = CleanOutline(region.outer);
+    if (outer.empty()) return;
+    if (SignedArea(outer) < 0) std::reverse(outer.begin(), outer.end());
+    std::vector<std::vector<Vec2>> holes;
+    for (const auto& hole : region.holes) {
+        std::vector<Vec2> cleaned = CleanOutline(hole);
+        if (cleaned.empty()) continue;
+        if (SignedArea(cleaned) > 0) std::reverse(cleaned.begin(), cleaned.end());
+        holes.push_back(std::move(cleaned));
+    }
+    const std::vector<Vec2> outline = JoinHoles(std::move(outer), std::move(holes));
+    const auto first = static_cast<std::uint32_t>(out.points.size());
+    out.points.insert(out.points.end(), outline.begin(), outline.end());
+    EarClipper(out, first).Run();
+}
+
 }  // namespace
 
-Triangulation TriangulatePolygon(std::span<const Vec2> outline) {
+Triangulation Triangulate(const Area& area) {
     Triangulation result;
-    result.points = CleanOutline(outline);
-    if (result.points.empty()) return result;
-    if (SignedArea(result.points) < 0) std::reverse(result.points.begin(), result.points.end());
-    EarClipper(result).Run();
+    for (const auto& region : area.regions) AddRegion(result, region);
     return result;
 }
 

@@ -40,20 +40,21 @@ public:
         std::vector<Vec2> points;
         points.reserve(shape.points.size());
         for (const auto& p : shape.points) points.push_back(mapping_.ToWorld(p));
-        Triangulation result = shape.form == Shape::Form::Stroke
-                                   ? TriangulateStroke(points, shape.width * mapping_.Scale(), shape.closed)
-                                   : TriangulatePolygon(points);
-        if (result.indices.empty()) {
+        const Area drawn = shape.form == Shape::Form::Stroke
+                               ? StrokeArea(points, shape.width * mapping_.Scale(), shape.closed)
+                               : OutlineArea(points);
+        if (drawn.regions.empty()) {
             engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " has no area; skipped");
-            return result;
+            return {};
         }
         // Nothing may stick out of the frame.
         const Vec2 half = mapping_.WorldSize() * 0.5f;
-        result = ClipToBox(result, -half, half);
+        Triangulation result = Triangulate(ClipToBox(drawn, -half, half));
         if (result.indices.empty()) {
             engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " lies outside the canvas; skipped");
         } else if (!result.simple) {
-            engine::Log::Warning("Picture " + std::string(source_) + ": " + label + " crosses itself; filled as a fan");
+            engine::Log::Warning("Picture " + std::string(source_) + ": " + label +
+                                 " has a degenerate outline; filled as a fan");
         }
         return result;
     }

@@ -27,8 +27,7 @@ private:
 };
 
 // Throws PictureFormatError when an Art part ends up with nothing to draw;
-// shapes without area are skipped and self-crossing ones fanned, with a warning
-// naming `source`.
+// shapes without area are skipped, with a warning naming `source`.
 PictureData BuildPicture(const PictureSource& picture, std::string_view source);
 
 }  // namespace gallery

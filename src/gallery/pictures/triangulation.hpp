@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "gallery/pictures/plane_area.hpp"
 #include "platform/math.hpp"
 
 namespace gallery {
@@ -13,27 +14,25 @@ namespace gallery {
 struct Triangulation {
     std::vector<engine::Vec2> points;
     std::vector<std::uint32_t> indices;  // three per triangle, into points
-    // False when the outline was not a simple polygon and had to be fanned.
+    // False when ear clipping found no ear left (rounding on a degenerate
+    // outline) and the rest had to be fanned.
     bool simple = true;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
 };
 
-// Ear clipping of a simple polygon of either winding, concave allowed.
-// Repeated and collinear points are dropped first; an outline that leaves fewer
-// than three points gives no triangles. A self-intersecting outline is fanned
-// and reported through `simple`.
-Triangulation TriangulatePolygon(std::span<const engine::Vec2> outline);
+// Ear clipping of every region, its holes joined to the boundary by bridges.
+// Repeated and collinear points are dropped first; a region that leaves fewer
+// than three points gives no triangles.
+Triangulation Triangulate(const Area& area);
 
-// A polyline of the given width: one quad per segment, mitred joins that turn
-// into bevels where the mitre would reach beyond kStrokeMiterLimit half-widths.
-// A closed stroke also joins the last point to the first.
-Triangulation TriangulateStroke(std::span<const engine::Vec2> line, float width, bool closed);
+// The inside of an outline of either winding, concave or crossing itself.
+inline Triangulation TriangulatePolygon(std::span<const engine::Vec2> outline) {
+    return Triangulate(OutlineArea(outline));
+}
 
-inline constexpr float kStrokeMiterLimit = 4.0f;
-
-// Cuts the triangles at the edges of the box [low, high]; what lies outside is
-// dropped, along with the points no triangle uses any more.
-Triangulation ClipToBox(const Triangulation& shape, engine::Vec2 low, engine::Vec2 high);
+inline Triangulation TriangulateStroke(std::span<const engine::Vec2> line, float width, bool closed) {
+    return Triangulate(StrokeArea(line, width, closed));
+}
 
 }  // namespace gallery

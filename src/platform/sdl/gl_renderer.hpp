@@ -8,18 +8,13 @@
 #include <optional>
 
 #include "platform/engine.hpp"
+#include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/texture_atlas.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
 #include "platform/sdl/ui_renderer.hpp"
 
 namespace engine::sdl {
-
-struct FrameStats {
-    int sceneDrawCalls = 0;
-    int uiDrawCalls = 0;
-    int drawCalls() const { return sceneDrawCalls + uiDrawCalls; }
-};
 
 class GlRenderer final : public Renderer {
 public:

@@ -3,28 +3,12 @@
 // driver has it, a depth buffer). Hidden windows serve offscreen rendering.
 
 #include <memory>
-#include <optional>
-#include <string>
+
+#include "platform/sdl/window_settings.hpp"
 
 struct SDL_Window;
 
 namespace engine::sdl {
-
-struct WindowSettings {
-    std::string title = "Brushwork";
-    int width = 540;  // logical size (portrait 9:16)
-    int height = 960;
-    bool visible = true;
-    bool resizable = true;
-    int msaaSamples = 4;
-    // Where the window goes (desktop points); centred when not given.
-    std::optional<int> x, y;
-};
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
 
 class GlWindow {
 public:

@@ -7,11 +7,43 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/font_library.hpp"
 #include "platform/sdl/font_text_metrics.hpp"
 #include "platform/sdl/framebuffer_capture.hpp"
+#include "platform/sdl/gl_renderer.hpp"
+#include "platform/sdl/gl_window.hpp"
+#include "platform/sdl/input_mapper.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
+#include "platform/sdl/sdl_session.hpp"
+#include "platform/sdl/window_controls.hpp"
+#include "platform/sdl/window_lifecycle.hpp"
 
 namespace engine::sdl {
+
+struct WindowBackend::Parts {
+    Parts(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,
+          std::shared_ptr<FontLibrary> fonts, std::unique_ptr<GlRenderer> renderer)
+        : engine(engine),
+          session(std::move(session)),
+          window(std::move(window)),
+          fonts(std::move(fonts)),
+          renderer(std::move(renderer)),
+          controls(this->window->handle()) {}
+
+    void Handle(const SDL_Event& event);
+    void SyncScreen();
+
+    Engine& engine;
+    std::unique_ptr<SdlSession> session;
+    std::unique_ptr<GlWindow> window;
+    std::shared_ptr<FontLibrary> fonts;
+    std::unique_ptr<GlRenderer> renderer;
+    InputMapper input;
+    WindowLifecycle lifecycle;
+    WindowControls controls;
+    bool ownsAudio = false;
+};
+
 namespace {
 
 void PlaceWindow(WindowSettings& settings, const WindowPlacement& kept) {
@@ -35,74 +67,77 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
     auto renderer = GlRenderer::Create(engine, fonts);
     if (!renderer) return nullptr;
-    std::unique_ptr<WindowBackend> backend(
-        new WindowBackend(engine, std::move(session), std::move(window), std::move(fonts), std::move(renderer)));
+    auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
+                                         std::move(renderer));
     // Opened windowed first, so leaving fullscreen later returns to the kept place.
-    if (options.placement && options.placement->fullscreen && !options.offscreen) backend->controls_.ToggleFullscreen();
+    if (options.placement && options.placement->fullscreen && !options.offscreen) parts->controls.ToggleFullscreen();
     if (options.sound) {
         if (auto mixer = MixerAudioBackend::Open()) {
             Audio::SetBackend(std::move(mixer));
-            backend->ownsAudio_ = true;
+            parts->ownsAudio = true;
         }
     }
-    return backend;
+    return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(parts)));
 }
 
-WindowBackend::WindowBackend(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,
-                             std::shared_ptr<FontLibrary> fonts, std::unique_ptr<GlRenderer> renderer)
-    : engine_(engine),
-      session_(std::move(session)),
-      window_(std::move(window)),
-      fonts_(std::move(fonts)),
-      renderer_(std::move(renderer)),
-      controls_(window_->handle()) {
-    TextMetrics::Install(std::make_shared<FontTextMetrics>(fonts_));
-    engine_.SetRenderer(renderer_.get());
+WindowBackend::WindowBackend(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    TextMetrics::Install(std::make_shared<FontTextMetrics>(parts_->fonts));
+    parts_->engine.SetRenderer(parts_->renderer.get());
     SyncScreen();
 }
 
 WindowBackend::~WindowBackend() {
-    engine_.SetRenderer(nullptr);
-    if (ownsAudio_) Audio::SetBackend(nullptr);
+    parts_->engine.SetRenderer(nullptr);
+    if (parts_->ownsAudio) Audio::SetBackend(nullptr);
     TextMetrics::Install(nullptr);
 }
 
-void WindowBackend::SyncScreen() {
-    const PixelSize drawable = window_->drawableSize();
-    const float pixelsPerPoint = window_->pixelsPerPoint();
-    ScreenState& screen = engine_.screen();
+void WindowBackend::Parts::SyncScreen() {
+    const PixelSize drawable = window->drawableSize();
+    const float pixelsPerPoint = window->pixelsPerPoint();
+    ScreenState& screen = engine.screen();
     screen.width = drawable.width;
     screen.height = drawable.height;
     screen.dpiScale = pixelsPerPoint;
-    input_.SetSurface(drawable, pixelsPerPoint);
-    renderer_->SetTarget(drawable);
+    input.SetSurface(drawable, pixelsPerPoint);
+    renderer->SetTarget(drawable);
 }
 
-void WindowBackend::Handle(const SDL_Event& event) {
-    if (controls_.Handle(event, engine_)) return;
-    if (lifecycle_.Handle(event, engine_)) {
+void WindowBackend::Parts::Handle(const SDL_Event& event) {
+    if (controls.Handle(event, engine)) return;
+    if (lifecycle.Handle(event, engine)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
         return;
     }
-    input_.Handle(event, engine_.input());
+    input.Handle(event, engine.input());
 }
+
+void WindowBackend::SyncScreen() { parts_->SyncScreen(); }
 
 void WindowBackend::PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event)) parts_->Handle(event);
 }
 
 void WindowBackend::WaitForEvents(double seconds) {
     const int milliseconds = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 0.0, 3600.0 * 1000.0));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, milliseconds)) {
-        Handle(event);
+        parts_->Handle(event);
         PumpEvents();
     }
 }
 
-void WindowBackend::Present() { window_->Present(); }
+bool WindowBackend::visible() const { return parts_->lifecycle.visible(); }
 
-RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(window_->drawableSize()); }
+void WindowBackend::Present() { parts_->window->Present(); }
+
+RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(parts_->window->drawableSize()); }
+
+Renderer& WindowBackend::renderer() { return *parts_->renderer; }
+
+WindowPlacement WindowBackend::placement() const { return parts_->controls.placement(); }
+
+const FrameStats& WindowBackend::lastFrame() const { return parts_->renderer->lastFrame(); }
 
 }  // namespace engine::sdl

@@ -4,18 +4,16 @@
 // with), the renderer, sound through the mixer, and the events that become
 // input and application notifications. Dropping the backend restores the
 // headless defaults (estimated text metrics, silent audio).
+//
+// This header shows no SDL or GL type, so the program compiles without them.
 
 #include <memory>
 
 #include "platform/engine.hpp"
-#include "platform/sdl/font_library.hpp"
-#include "platform/sdl/gl_renderer.hpp"
-#include "platform/sdl/gl_window.hpp"
-#include "platform/sdl/input_mapper.hpp"
+#include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/rgba_image.hpp"
-#include "platform/sdl/sdl_session.hpp"
-#include "platform/sdl/window_controls.hpp"
-#include "platform/sdl/window_lifecycle.hpp"
+#include "platform/sdl/window_settings.hpp"
+#include "platform/window_placement.hpp"
 
 namespace engine::sdl {
 
@@ -41,31 +39,23 @@ public:
     // Sleeps until an event arrives or the time is up, then handles what came.
     void WaitForEvents(double seconds);
     // Nothing is drawn while the window is minimised or hidden.
-    bool visible() const { return lifecycle_.visible(); }
+    bool visible() const;
     // Matches the engine's screen to the window's pixels (after a resize).
     void SyncScreen();
     void Present();
     // The frame just drawn (rows from the top, opaque).
     RgbaImage Capture() const;
 
-    GlRenderer& renderer() { return *renderer_; }
+    Renderer& renderer();
     // Where the window is now, to be kept for the next run.
-    WindowPlacement placement() const { return controls_.placement(); }
+    WindowPlacement placement() const;
+    const FrameStats& lastFrame() const;
 
 private:
-    WindowBackend(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,
-                  std::shared_ptr<FontLibrary> fonts, std::unique_ptr<GlRenderer> renderer);
-    void Handle(const SDL_Event& event);
+    struct Parts;
+    explicit WindowBackend(std::unique_ptr<Parts> parts);
 
-    Engine& engine_;
-    std::unique_ptr<SdlSession> session_;
-    std::unique_ptr<GlWindow> window_;
-    std::shared_ptr<FontLibrary> fonts_;
-    std::unique_ptr<GlRenderer> renderer_;
-    InputMapper input_;
-    WindowLifecycle lifecycle_;
-    WindowControls controls_;
-    bool ownsAudio_ = false;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace engine::sdl

@@ -98,7 +98,10 @@ TEST(ParsePicture, ReadsStrokesCirclesAndEllipses) {
     const auto& mesh = *picture->parts[0].mesh;
     // 2 triangles for the stroke, 10 for the 12-sided circle, 30 for the default 32-sided ellipse.
     EXPECT_EQ(mesh.indices.size() / 3, 2u + 10u + 30u);
-    EXPECT_FLOAT_EQ(mesh.vertices[0].position.y, 0.1f);  // half of the 10-unit stroke, at 2 world units per 100
+    // Half of the 10-unit stroke, at 2 world units per 100 (on the clipping grid of a millionth).
+    float top = -1;
+    for (std::size_t i = 0; i < 4; ++i) top = std::max(top, mesh.vertices[i].position.y);
+    EXPECT_NEAR(top, 0.1f, 1e-5f);
     // The ellipse turned by 90 degrees stands upright: 40 units (0.8 world units) above the centre.
     EXPECT_NEAR(mesh.BoundsMax().y, 0.8f, 1e-4f);
     EXPECT_TRUE(log.warnings.empty());
@@ -150,7 +153,7 @@ TEST(ParsePicture, WarnsAndKeepsThePictureForShapesItCanStillDraw) {
         "warn.json");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(log.warnings.size(), 2u);  // the unknown key and the shape without area
+    EXPECT_EQ(log.warnings.size(), 2u) << ::testing::PrintToString(log.warnings);  // the unknown key and the shape without area
     for (const auto& warning : log.warnings) EXPECT_NE(warning.find("warn.json"), std::string::npos) << warning;
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gallery/pictures/plane_geometry.hpp"
+
 namespace gallery {
 namespace {
 
@@ -104,19 +106,34 @@ TEST(TriangulatePolygon, SelfCrossingOutlinesFinishWithValidTriangles) {
     };
     for (const auto& outline : cases) {
         const Triangulation t = TriangulatePolygon(outline);
-        EXPECT_LE(t.TriangleCount(), outline.size() - 2);
         EXPECT_GT(t.TriangleCount(), 0u);
         for (auto index : t.indices) EXPECT_LT(index, t.points.size());
-        CoveredArea(t);
+        // Triangles never overlap, so together they fit in the outline's bounding box.
+        EXPECT_LE(CoveredArea(t), Extent(outline) * Extent(outline));
     }
 }
 
-TEST(TriangulatePolygon, FigureEightWithoutEarsIsFannedAndReported) {
-    // Once the big lobe is clipped, the small lobe turns the other way and has no ear.
-    const std::vector<Vec2> outline = {{-2, -1}, {-3, 0}, {-2, 1}, {10, -10}, {12, 0}, {10, 10}};
-    const Triangulation t = TriangulatePolygon(outline);
-    EXPECT_FALSE(t.simple);
-    EXPECT_EQ(t.TriangleCount(), outline.size() - 2);
+TEST(TriangulatePolygon, CrossingOutlinesAreFilledLoopByLoop) {
+    // The small lobe of the figure eight winds the other way round; both are inside.
+    const Vec2 crossing(-2 + 12.0f / 11, 0);
+    const std::vector<Vec2> smallLobe = {{-2, -1}, {-3, 0}, {-2, 1}, crossing};
+    const std::vector<Vec2> bigLobe = {crossing, {10, -10}, {12, 0}, {10, 10}};
+    struct Case {
+        std::string name;
+        std::vector<Vec2> outline;
+        float filled;
+    };
+    const std::vector<Case> cases = {
+        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 2.0f},
+        {"figure eight", {{-2, -1}, {-3, 0}, {-2, 1}, {10, -10}, {12, 0}, {10, 10}},
+         OutlineArea(smallLobe) + OutlineArea(bigLobe)},
+        {"square drawn twice", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        const Triangulation t = TriangulatePolygon(c.outline);
+        EXPECT_TRUE(t.simple) << c.name;
+        EXPECT_NEAR(CoveredArea(t), c.filled, 1e-4f) << c.name;
+    }
 }
 
 TEST(TriangulateStroke, TwoPointsGiveOneQuadOfTheStrokeWidth) {
@@ -135,16 +152,17 @@ TEST(TriangulateStroke, RightAngleIsMitred) {
     EXPECT_TRUE(outerCorner);
 }
 
-TEST(TriangulateStroke, HairpinTurnIsBevelledInsteadOfSpiking) {
+TEST(TriangulateStroke, HairpinTurnIsSquaredOffInsteadOfSpiking) {
     const std::vector<Vec2> line = {{0, 0}, {10, 0}, {0, 0.5f}};
     const float halfWidth = 1.0f;
     const Triangulation t = TriangulateStroke(line, halfWidth * 2, false);
-    EXPECT_EQ(t.TriangleCount(), 5u);  // two quads and the bevel wedge
-    // A mitre here would reach about 40 half-widths beyond the turn.
+    ASSERT_GT(t.TriangleCount(), 0u);
+    // A mitre here would reach about 40 half-widths beyond the turn; the square
+    // cut stays within the corner of a half-width box around it.
     for (const auto& p : t.points) {
         float nearest = 1e9f;
         for (const auto& q : line) nearest = std::min(nearest, glm::distance(p, q));
-        EXPECT_LE(nearest, halfWidth + 1e-4f);
+        EXPECT_LE(nearest, halfWidth * std::numbers::sqrt2_v<float> + 1e-4f);
     }
     CoveredArea(t);
 }
@@ -163,13 +181,47 @@ TEST(TriangulateStroke, DegenerateInputsGiveNoTriangles) {
     EXPECT_EQ(TriangulateStroke(std::vector<Vec2>{{1, 1}, {1, 1}}, 1, true).TriangleCount(), 0u);
     EXPECT_EQ(TriangulateStroke(std::vector<Vec2>{{0, 0}, {1, 1}}, 0, false).TriangleCount(), 0u);
     // Repeated points inside a line are skipped, not turned into zero-length segments.
-    EXPECT_EQ(TriangulateStroke(std::vector<Vec2>{{0, 0}, {5, 0}, {5, 0}, {10, 0}}, 1, false).TriangleCount(), 4u);
+    const Triangulation repeated = TriangulateStroke(std::vector<Vec2>{{0, 0}, {5, 0}, {5, 0}, {10, 0}}, 1, false);
+    EXPECT_NEAR(CoveredArea(repeated), 10.0f, 1e-4f);
+    for (const auto& p : repeated.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
-TEST(ClipToBox, KeepsOnlyTheOverlapAndDropsUnusedPoints) {
+TEST(Triangulate, HolesStayOpen) {
+    const auto square = [](float x, float y, float size, bool clockwise) {
+        std::vector<Vec2> ring = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+        if (clockwise) std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    struct Case {
+        std::string name;
+        Region region;
+        float area;
+    };
+    const std::vector<Case> cases = {
+        {"one hole", {square(0, 0, 10, false), {square(4, 4, 2, true)}}, 100 - 4},
+        {"two holes side by side", {square(0, 0, 10, false), {square(1, 1, 2, true), square(6, 6, 3, true)}}, 100 - 4 - 9},
+        {"holes one above the other", {square(0, 0, 10, false), {square(4, 1, 2, true), square(4, 6, 2, true)}}, 100 - 8},
+    };
+    for (const auto& c : cases) {
+        const Triangulation t = Triangulate(Area{{c.region}});
+        EXPECT_TRUE(t.simple) << c.name;
+        EXPECT_NEAR(CoveredArea(t), c.area, 1e-4f) << c.name;
+        // No triangle covers a hole: its centre stays outside every triangle.
+        for (const auto& hole : c.region.holes) {
+            const Vec2 centre = (hole[0] + hole[2]) * 0.5f;
+            for (std::size_t i = 0; i < t.indices.size(); i += 3) {
+                const Vec2 a = t.points[t.indices[i]], b = t.points[t.indices[i + 1]], d = t.points[t.indices[i + 2]];
+                const bool inside = TwiceArea(a, b, centre) > 0 && TwiceArea(b, d, centre) > 0 && TwiceArea(d, a, centre) > 0;
+                EXPECT_FALSE(inside) << c.name << ": triangle " << i / 3 << " covers a hole";
+            }
+        }
+    }
+}
+
+TEST(ClipToBox, KeepsOnlyTheOverlap) {
     // An L that reaches out of the unit box to the right and below.
-    const Triangulation l = TriangulatePolygon(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}});
-    const Triangulation clipped = ClipToBox(l, {-1, 0.5f}, {2, 2});
+    const Area l = gallery::OutlineArea(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}});
+    const Triangulation clipped = Triangulate(ClipToBox(l, {-1, 0.5f}, {2, 2}));
     EXPECT_NEAR(CoveredArea(clipped), 0.5f * 2 + 1.0f * 1, 1e-4f);
     for (const auto& p : clipped.points) {
         EXPECT_GE(p.x, -1.0f);
@@ -177,13 +229,13 @@ TEST(ClipToBox, KeepsOnlyTheOverlapAndDropsUnusedPoints) {
         EXPECT_GE(p.y, 0.5f);
         EXPECT_LE(p.y, 2.0f);
     }
-    EXPECT_EQ(ClipToBox(l, {10, 10}, {12, 12}).TriangleCount(), 0u);
-    EXPECT_TRUE(ClipToBox(l, {10, 10}, {12, 12}).points.empty());
+    EXPECT_TRUE(ClipToBox(l, {10, 10}, {12, 12}).regions.empty());
     // Inside the box nothing changes.
-    const Triangulation inside = ClipToBox(l, {-1, -1}, {5, 5});
-    EXPECT_EQ(inside.TriangleCount(), l.TriangleCount());
-    EXPECT_EQ(inside.points.size(), l.points.size());
-    EXPECT_NEAR(CoveredArea(inside), CoveredArea(l), 1e-5f);
+    const Triangulation whole = Triangulate(l);
+    const Triangulation inside = Triangulate(ClipToBox(l, {-1, -1}, {5, 5}));
+    EXPECT_EQ(inside.TriangleCount(), whole.TriangleCount());
+    EXPECT_EQ(inside.points.size(), whole.points.size());
+    EXPECT_NEAR(CoveredArea(inside), CoveredArea(whole), 1e-5f);
 }
 
 }  // namespace

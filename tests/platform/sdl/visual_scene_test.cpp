@@ -47,7 +47,7 @@ protected:
         handles_ = visual_scene::Build(world_->engine(), CheckerSprite(world_->dataDir()));
         world_->RunFrames(3);
         image_ = new RgbaImage(world_->Render());
-        uiDrawCalls_ = world_->backend().renderer().lastFrame().uiDrawCalls;
+        uiDrawCalls_ = world_->backend().lastFrame().uiDrawCalls;
         engine::sdl::SavePng(*image_, render_testing::ArtifactPath("visual_scene.png"));
     }
     static void TearDownTestSuite() {

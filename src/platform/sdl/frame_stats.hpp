@@ -1,0 +1,12 @@
+#pragma once
+// Counts of what the renderer drew in its last frame.
+
+namespace engine::sdl {
+
+struct FrameStats {
+    int sceneDrawCalls = 0;
+    int uiDrawCalls = 0;
+    int drawCalls() const { return sceneDrawCalls + uiDrawCalls; }
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,25 @@
+#pragma once
+// What a window is opened with, and surface sizes in pixels.
+
+#include <optional>
+#include <string>
+
+namespace engine::sdl {
+
+struct WindowSettings {
+    std::string title = "Brushwork";
+    int width = 540;  // logical size (portrait 9:16)
+    int height = 960;
+    bool visible = true;
+    bool resizable = true;
+    int msaaSamples = 4;
+    // Where the window goes (desktop points); centred when not given.
+    std::optional<int> x, y;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace engine::sdl
