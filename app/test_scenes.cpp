@@ -23,8 +23,8 @@ void BuildWidgetTest(engine::Scene&) {
     engine::Ref<engine::Label> labelRef(label);
     button->onClick.Subscribe([statusRef, labelRef] {
         engine::Log::Info("clicked");
-        if (statusRef) statusRef->color = kClicked;
-        if (labelRef) labelRef->text = "Clicked!";
+        if (statusRef) statusRef->SetColor(kClicked);
+        if (labelRef) labelRef->SetText("Clicked!");
     });
 }
 

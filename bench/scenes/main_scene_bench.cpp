@@ -1,6 +1,7 @@
 // One whole frame of the painting screen, headless: every component, task and
 // tween of the main scene with all ten levels built and the first picture's
-// slots open.
+// slots open. The counters tick, nothing changes size: layout_rebuilds
+// (layout roots rebuilt per frame) stays 0.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "harness/test_world.hpp"
+#include "platform/ui/layout_system.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace {
@@ -21,8 +23,12 @@ void BM_MainSceneFrame(benchmark::State& state) {
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
     world.Advance(3.0);  // past start-up, the pool set-up and the first refreshes
+    const auto* layouts = world.engine().GetSystem<engine::LayoutSystem>();
+    const std::uint64_t rebuilds = layouts->rebuildCount();
     for (auto _ : state) world.Step(1.0f / 60);
     state.counters["levels"] = static_cast<double>(GameController::allGunsCreate.size());
+    state.counters["layout_rebuilds"] = benchmark::Counter(static_cast<double>(layouts->rebuildCount() - rebuilds),
+                                                           benchmark::Counter::kAvgIterations);
     PoolManager::Reset();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

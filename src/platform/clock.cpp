@@ -69,11 +69,6 @@ bool DateTime::IsValid() const {
            hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
-double SystemClock::MonotonicSeconds() const {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 DateTime SystemClock::Now() const {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -82,7 +77,6 @@ DateTime SystemClock::Now() const {
 }
 
 void ManualClock::Advance(double seconds) {
-    monotonic_ += seconds;
     fraction_ += seconds;
     const double whole = std::floor(fraction_);
     fraction_ -= whole;

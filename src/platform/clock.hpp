@@ -26,15 +26,12 @@ struct DateTime {
 class IClock {
 public:
     virtual ~IClock() = default;
-    // Monotonic seconds, for pacing the frame loop.
-    virtual double MonotonicSeconds() const = 0;
     // The local date-time now.
     virtual DateTime Now() const = 0;
 };
 
 class SystemClock final : public IClock {
 public:
-    double MonotonicSeconds() const override;
     DateTime Now() const override;
 };
 
@@ -42,14 +39,12 @@ public:
 class ManualClock final : public IClock {
 public:
     explicit ManualClock(DateTime now = {2026, 1, 1, 12, 0, 0}) : now_(now) {}
-    double MonotonicSeconds() const override { return monotonic_; }
     DateTime Now() const override { return now_; }
     void SetNow(DateTime now) { now_ = now; }
     void Advance(double seconds);
 
 private:
     DateTime now_;
-    double monotonic_ = 0;
     double fraction_ = 0;
 };
 

@@ -55,6 +55,9 @@ public:
 
     // Called when the component is placed on its object (also on copies).
     virtual void Attached() {}
+    // Called when the object moved to another parent or to another place among
+    // its siblings (previousParent is then its parent still).
+    virtual void OnPlaceInTreeChanged(GameObject* /*previousParent*/) {}
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Points references into the copied template at their copies.
     virtual void RemapReferences(const CloneContext& /*context*/) {}

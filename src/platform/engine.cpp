@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/asset_store.hpp"
+#include "platform/draw_revision.hpp"
 #include "platform/lifecycle_registry.hpp"
 #include "platform/object_factory.hpp"
 #include "platform/scene_manager.hpp"
@@ -31,6 +32,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *g_current; }
+
+void Engine::SetScreen(const ScreenState& screen) {
+    if (screen.width == screen_.width && screen.height == screen_.height && screen.dpiScale == screen_.dpiScale) return;
+    screen_ = screen;
+    DrawRevision::Bump();
+    screenChanged_.Invoke();
+}
+
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }

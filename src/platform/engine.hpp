@@ -22,6 +22,7 @@
 
 #include "platform/application.hpp"
 #include "platform/clock.hpp"
+#include "platform/event.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/scene.hpp"
@@ -89,8 +90,11 @@ public:
     const TimeState& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Input& input() { return input_; }
-    ScreenState& screen() { return screen_; }
     const ScreenState& screen() const { return screen_; }
+    // The window or the headless run reports its drawable surface; a real
+    // change raises screenChanged (canvases refit on it).
+    void SetScreen(const ScreenState& screen);
+    Event<>& screenChanged() { return screenChanged_; }
     TaskScheduler& tasks() { return tasks_; }
     void AddSystem(std::unique_ptr<FrameSystem> system);
     template <class T>
@@ -173,6 +177,7 @@ private:
 
     TimeState time_;
     ScreenState screen_;
+    Event<> screenChanged_;  // before systems_, so it outlives their subscriptions
     Input input_;
     TaskScheduler tasks_;
     Application application_;

@@ -55,6 +55,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vec3 worldScale = transform_.lossyScale();
     const bool wasActive = activeInHierarchy();
     const bool wasLive = IsLive();
+    GameObject* previousParent = parent_;
 
     // Take ownership out of the old owner.
     std::unique_ptr<GameObject> self;
@@ -85,6 +86,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
     if (isLive && isActive && (!wasActive || !wasLive)) Engine::Current().lifecycle().Activate(this);
     if (wasLive && wasActive && (!isActive || !isLive)) Engine::Current().lifecycle().Deactivate(this);
+    NotifyPlaceInTreeChanged(previousParent);
+}
+
+void GameObject::NotifyPlaceInTreeChanged(GameObject* previousParent) {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnPlaceInTreeChanged(previousParent);
 }
 
 std::size_t GameObject::siblingIndex() const {
@@ -104,6 +110,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
     if (Engine::HasCurrent()) Engine::Current().lifecycle().MarkStructureChanged();
+    if (index != current) NotifyPlaceInTreeChanged(parent_);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }

@@ -72,6 +72,7 @@ private:
     friend class Scene;
 
     Component* Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    void NotifyPlaceInTreeChanged(GameObject* previousParent);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 

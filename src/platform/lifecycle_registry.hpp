@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/draw_revision.hpp"
 #include "platform/object.hpp"
 
 namespace engine {
@@ -53,7 +54,10 @@ public:
     void RunLateUpdates();
 
     std::uint64_t structureRevision() const { return structureRevision_; }
-    void MarkStructureChanged() { ++structureRevision_; }
+    void MarkStructureChanged() {
+        ++structureRevision_;
+        DrawRevision::Bump();
+    }
 
 private:
     struct UpdateList {

@@ -22,6 +22,7 @@ Vec3 Transform::localPosition() const {
 
 void Transform::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
+    DrawRevision::Bump();
     if (rect_) rect_->SetLocalPositionXY({position.x, position.y});
 }
 
@@ -77,6 +78,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    DrawRevision::Bump();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // A UI object also carries a RectTransform; its local x/y then follow the
 // rectangle's anchored position.
 
+#include "platform/draw_revision.hpp"
 #include "platform/math.hpp"
 
 namespace engine {
@@ -20,11 +21,21 @@ public:
     Vec3 localPosition() const;
     void SetLocalPosition(const Vec3& position);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const Quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        DrawRevision::Bump();
+    }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = QuatFromEuler(degrees);
+        DrawRevision::Bump();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vec3& scale) {
+        if (localScale_ == scale) return;
+        localScale_ = scale;
+        DrawRevision::Bump();
+    }
 
     Vec3 position() const;
     void SetPosition(const Vec3& position);

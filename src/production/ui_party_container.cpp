@@ -121,7 +121,7 @@ void UiPartyContainer::OnEnable() { StartTask(RefreshTask()); }
 void UiPartyContainer::Start() {
     LoadPrefs();
     if (upgrade_bt) upgrade_bt_rect = upgrade_bt->transform().rect();
-    if (progress_label) progress_label->text = ProgressText(curProgres, maxProgres);
+    if (progress_label) progress_label->SetText(ProgressText(curProgres, maxProgres));
     if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
 }
 
@@ -135,7 +135,7 @@ engine::TimedTask UiPartyContainer::RefreshTask() {
 
 void UiPartyContainer::Update() {
     _canUpgrade = curProgres < maxProgres && GameController::curMoney > static_cast<double>(curPrice);
-    if (upgrade_bt) upgrade_bt->interactable = _canUpgrade;
+    if (upgrade_bt) upgrade_bt->SetInteractable(_canUpgrade);
     ApplyDissolve();
     if (stateHold && engine::GetInput().anyPointerHeld()) {
         pointerDownTimer += engine::Time::deltaTime();
@@ -190,7 +190,7 @@ void UiPartyContainer::PlayClickEffects() {
     if (!label) return;
     production::PlaceUnder(*label, upgrade_bt ? upgrade_bt->gameObject() : nullptr, 0, 0, 10, 1);
     if (auto* text = label->GetComponentInChildren<engine::Label>(true)) {
-        text->text = "+" + std::to_string(UiController::GlobalSecondX);
+        text->SetText("+" + std::to_string(UiController::GlobalSecondX));
     }
 }
 
@@ -213,27 +213,27 @@ void UiPartyContainer::AddedSeconds(float _count) {
 // ---- Labels ----
 
 void UiPartyContainer::RefreshInfo() {
-    if (progress_label) progress_label->text = ProgressText(curProgres, maxProgres);
+    if (progress_label) progress_label->SetText(ProgressText(curProgres, maxProgres));
     if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
     if (cost_label) {
-        cost_label->text = core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
-                           LocalizationController::Translate("sec");
+        cost_label->SetText(core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
+                            LocalizationController::Translate("sec"));
     }
-    if (seconds_label) seconds_label->text = "+" + std::to_string(UiController::GlobalSecondX);
+    if (seconds_label) seconds_label->SetText("+" + std::to_string(UiController::GlobalSecondX));
     curPrice = GetPrice() * (NextStep() / 10.0f);
     if (curProgres < maxProgres) {
-        if (price_label) price_label->text = core::FormattingNum(curPrice);
+        if (price_label) price_label->SetText(core::FormattingNum(curPrice));
     } else {
         const std::string max = LocalizationController::Translate("max");
         for (engine::Label* label : {progress_label.get(), seconds_label.get(), price_label.get()}) {
-            if (label) label->text = max;
+            if (label) label->SetText(max);
         }
         isFocus = 1;
     }
     if (id < 2 || !textForNeedOpen) return;
     if (const auto* slots = CurrentLevelSlots()) {
         const std::string requirement = RequirementText(*slots);
-        if (!requirement.empty()) textForNeedOpen->text = requirement;
+        if (!requirement.empty()) textForNeedOpen->SetText(requirement);
     }
 }
 
@@ -245,7 +245,7 @@ std::string UiPartyContainer::RequirementText(const std::vector<engine::Ref<UiPa
         if (!slot) return "";
         const float threshold = rule.threshold(slot->maxProgres);
         text += slot->curProgres >= threshold ? kReachedColor : kMissingColor;
-        if (slot->name_label) text += slot->name_label->text;
+        if (slot->name_label) text += slot->name_label->text();
         text += " " + std::to_string(static_cast<long long>(threshold)) + rule.requirementEnd;
     }
     return text;
@@ -320,14 +320,14 @@ void UiPartyContainer::CreateAnimIco() {
     engine::RectTransform* iconRect = icon->transform().rect();
     const engine::RectTransform* sourceRect = ico ? ico->transform().rect() : nullptr;
     if (iconRect && sourceRect) {
-        iconRect->anchoredPosition = sourceRect->anchoredPosition;
-        iconRect->sizeDelta = sourceRect->sizeDelta;
+        iconRect->SetAnchoredPosition(sourceRect->anchoredPosition());
+        iconRect->SetSizeDelta(sourceRect->sizeDelta());
     }
     production::PlaceUnder(*icon, nullptr, 1, 1, 1, 1);
     engine::tween::LocalMoveY(icon->transform(), 110.1f, 1);
     if (auto* image = icon->GetComponent<engine::Image>()) {
-        image->sprite = ico ? ico->sprite : nullptr;
-        image->color = engine::Color::White();
+        image->SetSprite(ico ? ico->sprite() : nullptr);
+        image->SetColor(engine::Color::White());
         engine::tween::Fade(*image, 0, 1);
     }
 }

@@ -140,31 +140,31 @@ void UiUpgradeContainer::OnDestroy() {
 void UiUpgradeContainer::RefreshInfo() {
     if (!isActiveAndEnabled()) return;
     curPrice = GetPrice(curTypeUpgrade);
-    if (costBt) costBt->text = core::FormattingNum(curPrice);
+    if (costBt) costBt->SetText(core::FormattingNum(curPrice));
     const bool capped = !BelowCap();
     switch (curTypeUpgrade) {
         case Type::tapOnCell:
             if (infoText) {
-                infoText->text = LocalizationController::Translate("cell_production") +
-                                 core::FormattingNum(UiController::cellProduction);
+                infoText->SetText(LocalizationController::Translate("cell_production") +
+                                  core::FormattingNum(UiController::cellProduction));
             }
             break;
         case Type::offlineTime:
             if (infoText) {
-                infoText->text =
-                    LocalizationController::Translate("offline_limit") + core::FormatTime(UiController::maxTimeOffline);
+                infoText->SetText(LocalizationController::Translate("offline_limit") +
+                                  core::FormatTime(UiController::maxTimeOffline));
             }
             break;
         case Type::offlineCells:
             if (infoText) {
-                infoText->text =
-                    LocalizationController::Translate("offline_limit") + std::to_string(UiController::curGear) + "%";
+                infoText->SetText(LocalizationController::Translate("offline_limit") +
+                                  std::to_string(UiController::curGear) + "%");
             }
             break;
         default: break;
     }
-    if (capped && costBt) costBt->text = LocalizationController::Translate("max");
-    if (_upgradeButton) _upgradeButton->interactable = _canUpgrade();
+    if (capped && costBt) costBt->SetText(LocalizationController::Translate("max"));
+    if (_upgradeButton) _upgradeButton->SetInteractable(_canUpgrade());
     // Once the offline strength is full, no button redraws its ad button any more.
     if (UiController::curGear >= kMaxGear || curTypeUpgrade == Type::partyUpgrade) return;
     const bool adReady = RewardedAdGate::CanWatchVideo();
@@ -174,7 +174,7 @@ void UiUpgradeContainer::RefreshInfo() {
 
 void UiUpgradeContainer::RefreshUpgradeLvlUI() {
     if (!CanShowLvlUI) return;
-    if (percentLvl_label) percentLvl_label->text = std::to_string(lvlUpgrade * 5 + 5) + "% more";
+    if (percentLvl_label) percentLvl_label->SetText(std::to_string(lvlUpgrade * 5 + 5) + "% more");
     if (percentLvl_fill) percentLvl_fill->SetFillAmount(static_cast<float>(lvlUpgrade) / 5.0f);
 }
 

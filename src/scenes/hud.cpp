@@ -18,23 +18,23 @@ using widgets::BoldLabel;
 void BuildMoney(engine::GameObject* bar, UiController& ui) {
     engine::RectTransform* coins = UiBuilder::CreateRect(bar, "panel_for_coins", Vec2(52));
     coins->SetAnchor({0, 1}, {0, 1});
-    coins->anchoredPosition = {16, -16};
+    coins->SetAnchoredPosition({16, -16});
     UiBuilder::CreatePanel(coins->gameObject(), "CoinBack", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGold, 26);
-    BoldLabel(coins->gameObject(), "CoinSign", 32, Color::White(), TextAnchor::MiddleCenter)->text = "$";
+    BoldLabel(coins->gameObject(), "CoinSign", 32, Color::White(), TextAnchor::MiddleCenter)->SetText("$");
 
     auto* money = UiBuilder::CreateRichLabel(bar, "Money", "", 40, palette::kInk, TextAnchor::MiddleLeft);
-    money->bold = true;
-    money->wrap = false;
+    money->SetBold(true);
+    money->SetWrap(false);
     money->raycastTarget = false;
     Place(money, {0, 1}, {80, -12}, {250, 60});
     ui._curMoney = money;
 
     auto* income = UiBuilder::CreateRichLabel(bar, "Income", "", 22, palette::kInk, TextAnchor::MiddleLeft);
-    income->wrap = false;
+    income->SetWrap(false);
     income->raycastTarget = false;
-    income->bestFit = true;
-    income->minSize = 12;
-    income->maxSize = 22;
+    income->SetBestFit(true);
+    income->SetMinSize(12);
+    income->SetMaxSize(22);
     Place(income, {0, 1}, {82, -72}, {140, 34});
     ui._curSeconds = income;
 
@@ -72,9 +72,9 @@ void BuildCompletion(engine::GameObject* canvas, UiController& ui) {
                                 {0, 1}, {24, -150}, Vec2(52));
     engine::Image* fill = UiBuilder::CreatePanel(ring->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0),
                                                  palette::kGreen, 26);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Radial360;
-    fill->fillOrigin = engine::kRadialTop;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Radial360);
+    fill->SetFillOrigin(engine::kRadialTop);
     fill->SetFillAmount(0);
     UiBuilder::CreatePanel(ring->gameObject(), "Hole", {0, 0}, {1, 1}, engine::Vec4(9), palette::kStudioWall, 17);
     Place(UiBuilder::CreateImage(ring->gameObject(), "Brush", engine::Sprite::Icon("paint-brush"), Vec2(18),

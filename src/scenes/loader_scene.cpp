@@ -14,14 +14,14 @@ void BuildLoaderScene(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateObject("LoaderCanvas");
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = 100;
-    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
+    canvas->SetSortingOrder(100);
+    canvas->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
 
     engine::Image* panel = UiBuilder::CreatePanel(root, "LoaderPanel", {0, 0}, {1, 1}, Vec4(0), palette::kLoaderTop);
     engine::Label* title = UiBuilder::CreateLabel(panel->gameObject(), "Title", "Brushwork", 64, engine::Color::White());
-    title->bold = true;
+    title->SetBold(true);
     title->transform().rect()->SetAnchor({0.5f, 0.62f}, {0.5f, 0.5f});
-    title->transform().rect()->sizeDelta = {500, 90};
+    title->transform().rect()->SetSizeDelta({500, 90});
 
     engine::Image* palette = UiBuilder::CreateImage(panel->gameObject(), "Palette", engine::Sprite::Icon("paint-brush"),
                                                     Vec2(120), palette::kGold);
@@ -31,9 +31,9 @@ void BuildLoaderScene(engine::Scene& scene) {
                                                     {360, 22}, engine::Color::FromBytes(255, 255, 255, 60), 11);
     engine::Image* fill = UiBuilder::CreatePanel(track->gameObject(), "ProgressFill", {0, 0}, {1, 1}, Vec4(0),
                                                  palette::kGold, 11);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillOrigin = engine::kFillLeft;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    fill->SetFillOrigin(engine::kFillLeft);
     fill->SetFillAmount(0);
 
     auto* loader = root->AddComponent<LoaderPanel>();

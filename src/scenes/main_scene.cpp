@@ -40,7 +40,7 @@ void BuildControllers(engine::Scene& scene) {
 void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
     auto& ui = Controller<UiController>(scene);
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);

@@ -30,7 +30,7 @@ void BuildBuyQuantitySwitch(engine::GameObject* listBack, UiController& ui) {
     engine::Button* button = UiBuilder::CreateButton(listBack, "BuyQuantity", "", {124, 42}, style);
     auto* rect = button->transform().rect();
     rect->SetAnchor({1, 1}, {1, 0});
-    rect->anchoredPosition = {-6, 6};
+    rect->SetAnchoredPosition({-6, 6});
     widgets::BoldLabelAt(button->gameObject(), "Caption", 16, Color::FromBytes(255, 255, 255, 200),
                          TextAnchor::MiddleLeft, {0, 0.5f}, {14, 0}, {52, 30})
         ->gameObject()
@@ -49,9 +49,9 @@ void BuildBuyQuantitySwitch(engine::GameObject* listBack, UiController& ui) {
 void BuildPaintingPanel(engine::GameObject* canvas, UiController& ui) {
     engine::Image* back = UiBuilder::CreatePanel(canvas, "SlotPanel", {0, 0}, {1, 0}, engine::Vec4(0), kListBack, 26);
     auto* backRect = back->transform().rect();
-    backRect->pivot = {0.5f, 0};
-    backRect->anchoredPosition = {0, kTabBarHeight + 2 * kGap};
-    backRect->sizeDelta = {-2 * kGap, kListHeight};
+    backRect->SetPivot({0.5f, 0});
+    backRect->SetAnchoredPosition({0, kTabBarHeight + 2 * kGap});
+    backRect->SetSizeDelta({-2 * kGap, kListHeight});
 
     const engine::ScrollList list =
         UiBuilder::CreateScrollList(back->gameObject(), "SlotList", {0, 0}, {1, 1}, engine::Vec4(kGap), kGap);

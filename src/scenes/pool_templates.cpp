@@ -15,7 +15,7 @@ namespace {
 // 0.1 scale the slots give it.
 engine::GameObject* ClickParticle(engine::Engine& engine, const char* name, engine::Color color) {
     engine::GameObject* object = engine.CreateTemplate(name);
-    object->AddComponent<engine::RectTransform>()->sizeDelta = engine::Vec2(10);
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vec2(10));
     auto* particles = object->AddComponent<engine::ParticleSystem>();
     particles->main.duration = 0.6f;
     particles->main.looping = false;
@@ -37,12 +37,12 @@ engine::GameObject* ClickParticle(engine::Engine& engine, const char* name, engi
 engine::GameObject* FloatingLabel(engine::Engine& engine) {
     engine::GameObject* object = engine.CreateTemplate("label");
     auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {220, 44};
+    rect->SetSizeDelta({220, 44});
     auto* text = object->AddComponent<engine::Label>();
-    text->fontSize = 30;
-    text->bold = true;
-    text->wrap = false;
-    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->SetFontSize(30);
+    text->SetBold(true);
+    text->SetWrap(false);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->raycastTarget = false;
     auto* floating = object->AddComponent<UiLabel>();
     floating->_selfRT = rect;
@@ -53,7 +53,7 @@ engine::GameObject* FloatingLabel(engine::Engine& engine) {
 
 engine::GameObject* FlyingIcon(engine::Engine& engine) {
     engine::GameObject* object = engine.CreateTemplate("ICO");
-    object->AddComponent<engine::RectTransform>()->sizeDelta = engine::Vec2(64);
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vec2(64));
     object->AddComponent<engine::Image>()->raycastTarget = false;
     object->AddComponent<PoolObject>();
     return object;

@@ -48,7 +48,7 @@ void Open(engine::GameObject* canvas, const std::string& backup) {
         UiBuilder::CreatePanelAt(dim, "Card", kCentre, {0, 0}, {460, 300}, Color::White(), 26)->gameObject();
     engine::Label* title = UiBuilder::CreateLabel(card, "Title", LocalizationController::Translate("ui_save_restored_title"),
                                                   30, palette::kInk);
-    title->bold = true;
+    title->SetBold(true);
     engine::Place(title, {0.5f, 1}, {0, -48}, {410, 50}, kCentre);
     engine::Label* text = UiBuilder::CreateLabel(
         card, "Text", WithValue(LocalizationController::Translate("ui_save_restored_text"), Shown(backup)), 22,

@@ -28,9 +28,9 @@ void BuildProgress(engine::GameObject* card, UiPartyContainer& slot) {
     engine::Image* fill =
         UiBuilder::CreatePanel(bar->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGreen, 12);
     fill->raycastTarget = false;
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillOrigin = engine::kFillLeft;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    fill->SetFillOrigin(engine::kFillLeft);
     fill->SetFillAmount(0);
     slot.progress_bg = bar->gameObject();
     slot.fillProgrres = fill;
@@ -58,10 +58,10 @@ void BuildLock(engine::GameObject* row, UiPartyContainer& slot) {
     engine::Label* requirement =
         Place(UiBuilder::CreateLabel(lock->gameObject(), "Requirement", "", 17, palette::kInk, TextAnchor::UpperLeft),
               {0, 1}, {kTextLeft, -42}, {kBarWidth, 50});
-    requirement->bold = true;
-    requirement->bestFit = true;
-    requirement->minSize = 11;
-    requirement->maxSize = 17;
+    requirement->SetBold(true);
+    requirement->SetBestFit(true);
+    requirement->SetMinSize(11);
+    requirement->SetMaxSize(17);
 
     engine::Image* cover = UiBuilder::CreatePanelAt(lock->gameObject(), "ButtonLock", {1, 0.5f}, {-12, 0}, kButtonSize,
                                                     kLockCover, 16);
@@ -82,9 +82,9 @@ void BuildLock(engine::GameObject* row, UiPartyContainer& slot) {
 engine::GameObject* MakeSlotRowTemplate(engine::Engine& engine) {
     engine::GameObject* row = engine.CreateTemplate("PartyContainer");
     auto* rect = row->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {500, kRowHeight};
-    rect->pivot = {0.5f, 1};
-    row->AddComponent<engine::LayoutElement>()->preferredHeight = kRowHeight;
+    rect->SetSizeDelta({500, kRowHeight});
+    rect->SetPivot({0.5f, 1});
+    row->AddComponent<engine::LayoutElement>()->SetPreferredHeight(kRowHeight);
     auto* slot = row->AddComponent<UiPartyContainer>();
 
     engine::Image* border =

@@ -32,7 +32,7 @@ void BuildUpgradeMark(engine::GameObject* tab, UiController& ui) {
     engine::Image* mark =
         UiBuilder::CreatePanelAt(tab, "UpgradeMark", {1, 1}, {-14, -4}, Vec2(24), palette::kAccent, 12);
     mark->raycastTarget = false;
-    widgets::BoldLabel(mark->gameObject(), "Text", 17, Color::White(), engine::TextAnchor::MiddleCenter)->text = "!";
+    widgets::BoldLabel(mark->gameObject(), "Text", 17, Color::White(), engine::TextAnchor::MiddleCenter)->SetText("!");
     mark->gameObject()->SetActive(false);
     ui.exclamationMarkUpgrade = mark->gameObject();
 }
@@ -42,9 +42,9 @@ void BuildUpgradeMark(engine::GameObject* tab, UiController& ui) {
 void BuildTabBar(engine::GameObject* canvas, UiController& ui) {
     engine::Image* bar = UiBuilder::CreatePanel(canvas, "TabBar", {0, 0}, {1, 0}, engine::Vec4(0), palette::kPanel, 24);
     auto* barRect = bar->transform().rect();
-    barRect->pivot = {0.5f, 0};
-    barRect->anchoredPosition = {0, kBarInset};
-    barRect->sizeDelta = {-2 * kBarInset, kTabBarHeight};
+    barRect->SetPivot({0.5f, 0});
+    barRect->SetAnchoredPosition({0, kBarInset});
+    barRect->SetSizeDelta({-2 * kBarInset, kTabBarHeight});
     bar->gameObject()->AddComponent<TabKeys>()->ui = &ui;
 
     ui.acitveChoisePartyIco = Color::White();

@@ -55,8 +55,8 @@ void BuildBonusBar(engine::GameObject* card, UiUpgradeContainer& row) {
                                                   palette::kBarBack, 8);
     engine::Image* fill =
         UiBuilder::CreatePanel(bar->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0), palette::kAccent, 8);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     row.panelLvl = panel->gameObject();
     row.percentLvl_fill = fill;
@@ -67,9 +67,9 @@ void BuildBonusBar(engine::GameObject* card, UiUpgradeContainer& row) {
 
 UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
     auto* rect = row->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {500, kRowHeight};
-    rect->pivot = {0.5f, 1};
-    row->AddComponent<engine::LayoutElement>()->preferredHeight = kRowHeight;
+    rect->SetSizeDelta({500, kRowHeight});
+    rect->SetPivot({0.5f, 1});
+    row->AddComponent<engine::LayoutElement>()->SetPreferredHeight(kRowHeight);
     auto* upgrade = row->AddComponent<UiUpgradeContainer>();
     upgrade->curTypeUpgrade = look.type;
 
@@ -85,7 +85,7 @@ UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
     }
     if (look.descriptionKey) {
         engine::Label* description = Caption(card, "Description", 15, palette::kInkSoft, -42, kTextWidth);
-        description->bold = false;
+        description->SetBold(false);
         Translated(description, look.descriptionKey);
     }
 

@@ -11,11 +11,11 @@ using engine::Vec2;
 engine::Label* BoldLabel(engine::GameObject* parent, const char* name, float size, engine::Color color,
                          engine::TextAnchor alignment) {
     engine::Label* label = UiBuilder::CreateLabel(parent, name, "", size, color, alignment);
-    label->bold = true;
-    label->wrap = false;
-    label->bestFit = true;
-    label->minSize = size * 0.5f;
-    label->maxSize = size;
+    label->SetBold(true);
+    label->SetWrap(false);
+    label->SetBestFit(true);
+    label->SetMinSize(size * 0.5f);
+    label->SetMaxSize(size);
     return label;
 }
 

@@ -40,10 +40,10 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* panel = screen.world.engine().CreateObject("Panel", canvas);
         auto* rect = panel->AddComponent<engine::RectTransform>();
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {1, 0};
-        rect->pivot = {0.5f, 0};
-        rect->sizeDelta = {0, 300};
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({0, 300});
         panel->AddComponent<engine::Image>();
     }
 

@@ -88,13 +88,13 @@ TEST(Objects, RectTransformAnchorsInParent) {
     TestWorld world;
     GameObject* canvas = world.engine().CreateObject("Canvas");
     auto* root = canvas->AddComponent<RectTransform>();
-    root->sizeDelta = {540, 960};
+    root->SetSizeDelta({540, 960});
     canvas->transform().SetLocalPosition({270, 480, 0});
     GameObject* bar = world.engine().CreateObject("Bar", canvas);
     auto* rect = bar->AddComponent<RectTransform>();
     rect->SetAnchor({0.5f, 1}, {0.5f, 1});
-    rect->sizeDelta = {540, 100};
-    rect->anchoredPosition = {0, -10};
+    rect->SetSizeDelta({540, 100});
+    rect->SetAnchoredPosition({0, -10});
 
     const Rect world_rect = rect->WorldRect();
     EXPECT_FLOAT_EQ(world_rect.min.x, 0);
@@ -103,7 +103,7 @@ TEST(Objects, RectTransformAnchorsInParent) {
     EXPECT_FALSE(rect->ContainsScreenPoint({270, 800}));
 
     bar->transform().SetLocalPosition({0, 0, 0});  // the pivot at the parent's centre
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -480);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -480);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
         canvas = engine.CreateObject("Canvas");
         canvas->SetActive(false);
         canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+        canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
         scenes::BuildPaintingPanel(canvas, *ui);
         scenes::BuildTabBar(canvas, *ui);
     }
@@ -112,7 +112,7 @@ TEST_F(AssemblyTest, SlotSizesIncomeAndNamesComeFromThePicturesParts) {
     UiPartyContainer* slot = Slot(0, 2);
     EXPECT_FLOAT_EQ(slot->maxProgres, 230);
     EXPECT_FLOAT_EQ(slot->stepProgres, 2);
-    EXPECT_EQ(slot->name_label->text, "Shadows") << "a key of three characters or fewer falls back to the name";
+    EXPECT_EQ(slot->name_label->text(), "Shadows") << "a key of three characters or fewer falls back to the name";
     EXPECT_EQ(slot->id, 2);
     EXPECT_EQ(slot->id_gun, 0);
     EXPECT_EQ(third.selfUiPartyContainer.get(), slot->gameObject());
@@ -202,9 +202,9 @@ TEST_F(AssemblyTest, SetPartyWithZeroOpensTheTabOfTheFirstUnfinishedSlotOfAnyGro
         SCOPED_TRACE("tab " + std::to_string(tab));
         const bool active = tab == 2;
         EXPECT_EQ(ui->allImageChoiseBg_DownPanel[tab]->enabled(), active);
-        EXPECT_EQ(ui->allLinkToName_DownPanel[tab]->color,
+        EXPECT_EQ(ui->allLinkToName_DownPanel[tab]->color(),
                   active ? ui->acitveChoisePartyText : ui->nonAcitveChoisePartyText);
-        EXPECT_EQ(ui->allLinkToIcon_DownPanel[tab]->color,
+        EXPECT_EQ(ui->allLinkToIcon_DownPanel[tab]->color(),
                   active ? ui->acitveChoisePartyIco : ui->nonAcitveChoisePartyIco);
     }
 }
@@ -219,7 +219,7 @@ TEST_F(AssemblyTest, ATabWithoutWorkKeepsTheListAtItsTop) {
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
     EXPECT_TRUE(Shown(Slot(0, 0)));
     world.Advance(0.5);
-    EXPECT_NEAR(ui->contentPanelUpgrade->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(ui->contentPanelUpgrade->anchoredPosition().y, 0, 0.5f);
 }
 
 struct ScrollCase {
@@ -237,7 +237,7 @@ TEST_P(ScrollTest, TheListScrollsToTheFirstUnfinishedSlotOnlyWhenItLiesDeeperTha
     AddLevel(Art(std::vector<PartKind>(12, PartKind::lines)));
     Build();
     world.Advance(0.5);
-    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition.y, c.contentY);
+    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition().y, c.contentY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ScrollTest, ::testing::Values(ScrollCase{3, 0}, ScrollCase{4, 432}));
@@ -254,11 +254,11 @@ TEST_F(AssemblyTest, ASlotThatJustOpenedBringsItsTabAndScrollsToIt) {
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
     EXPECT_EQ(target->isFocus, 1);
     world.Advance(0.25);
-    const float halfway = ui->contentPanelUpgrade->anchoredPosition.y;
+    const float halfway = ui->contentPanelUpgrade->anchoredPosition().y;
     EXPECT_GT(halfway, 0);
     EXPECT_LT(halfway, 648);
     world.Advance(0.3);
-    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition.y, 648) << "row 6 of the lines tab at the top";
+    EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition().y, 648) << "row 6 of the lines tab at the top";
 
     ui->ChoiseParty(level_assembly::kColorsTab);
     ProductionHooks::FocusOnOpendParty(*target);
@@ -306,17 +306,17 @@ TEST_F(AssemblyTest, FullscreenModeTogglesBetweenTheSpinAndTheLastGroupTab) {
 TEST_F(AssemblyTest, TheTabBarRedrawsItsGroupIconsAndNamesInCapitals) {
     AddLevel(Art({PartKind::lines}));
     Build();
-    ui->allLinkToName_DownPanel[0]->text = "Lines";
-    ui->allLinkToName_DownPanel[1]->text = "Тона";
-    ui->allLinkToName_DownPanel[3]->text = "Upgrades";
-    ui->allLinkToIcon_DownPanel[1]->sprite = nullptr;
+    ui->allLinkToName_DownPanel[0]->SetText("Lines");
+    ui->allLinkToName_DownPanel[1]->SetText("Тона");
+    ui->allLinkToName_DownPanel[3]->SetText("Upgrades");
+    ui->allLinkToIcon_DownPanel[1]->SetSprite(nullptr);
     ui->RefreshDownPanel();
-    EXPECT_EQ(ui->allLinkToName_DownPanel[0]->text, "LINES");
-    EXPECT_EQ(ui->allLinkToName_DownPanel[1]->text, "ТОНА");
-    EXPECT_EQ(ui->allLinkToName_DownPanel[3]->text, "Upgrades") << "only the group tabs' names";
-    EXPECT_EQ(ui->allLinkToIcon_DownPanel[1]->sprite, ui->allIconBulk_DownPanel.front());
+    EXPECT_EQ(ui->allLinkToName_DownPanel[0]->text(), "LINES");
+    EXPECT_EQ(ui->allLinkToName_DownPanel[1]->text(), "ТОНА");
+    EXPECT_EQ(ui->allLinkToName_DownPanel[3]->text(), "Upgrades") << "only the group tabs' names";
+    EXPECT_EQ(ui->allLinkToIcon_DownPanel[1]->sprite(), ui->allIconBulk_DownPanel.front());
     for (const auto& icon : ui->allLinkToIcon_DownPanel) {
-        EXPECT_EQ(icon->transform().rect()->sizeDelta, engine::Vec2(engine::Sprite::kIconSize));
+        EXPECT_EQ(icon->transform().rect()->sizeDelta(), engine::Vec2(engine::Sprite::kIconSize));
         EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.5f);
     }
 }

@@ -66,7 +66,7 @@ UiPartyContainer* ProductionTest::AddSlot(std::int32_t level, float maxProgress,
     slot->id_party = party;
     slot->maxProgres = maxProgress;
     slot->name_label = AddChild<engine::Label>(row, "name");
-    slot->name_label->text = "Part" + std::to_string(id);
+    slot->name_label->SetText("Part" + std::to_string(id));
     slot->cost_label = AddChild<engine::Label>(row, "cost");
     slot->progress_label = AddChild<engine::Label>(row, "progress");
     slot->price_label = AddChild<engine::Label>(row, "price");
@@ -138,6 +138,6 @@ void ProductionTest::SetUpPool() {
         {{"ps_button_click", particle, 1, nullptr}, {"label", label, 1, nullptr}, {"ICO", icon, 1, nullptr}});
 }
 
-std::string ProductionTest::TextOf(const engine::Ref<engine::Label>& label) { return label ? label->text : "<none>"; }
+std::string ProductionTest::TextOf(const engine::Ref<engine::Label>& label) { return label ? label->text() : "<none>"; }
 
 }  // namespace production_testing

@@ -72,7 +72,7 @@ TEST_F(SlotTest, TheLastStepIsCappedByTheRemainingPoints) {
     EXPECT_EQ(slot->isFocus, 1);
 
     world.RunFrames(1);
-    EXPECT_FALSE(slot->upgrade_bt->interactable) << "a complete slot cannot be bought";
+    EXPECT_FALSE(slot->upgrade_bt->interactable()) << "a complete slot cannot be bought";
     const double money = GameController::curMoney;
     slot->Upgrade();
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
@@ -111,7 +111,7 @@ TEST_F(SlotTest, MoneyEqualToThePriceDoesNotAllowAPurchase) {
     GameController::curMoney = slot->curPrice;
     world.RunFrames(1);
     EXPECT_FALSE(slot->_canUpgrade);
-    EXPECT_FALSE(slot->upgrade_bt->interactable);
+    EXPECT_FALSE(slot->upgrade_bt->interactable());
     slot->Upgrade();
     EXPECT_FLOAT_EQ(slot->curProgres, 0);
     EXPECT_DOUBLE_EQ(GameController::curMoney, static_cast<double>(slot->curPrice));
@@ -119,7 +119,7 @@ TEST_F(SlotTest, MoneyEqualToThePriceDoesNotAllowAPurchase) {
 
     GameController::curMoney += 0.01;
     world.RunFrames(1);
-    EXPECT_TRUE(slot->upgrade_bt->interactable);
+    EXPECT_TRUE(slot->upgrade_bt->interactable());
 }
 
 TEST_F(SlotTest, OpeningThresholdsOfTheThirdAndFourthSlot) {
@@ -303,7 +303,7 @@ TEST_F(SlotTest, APurchaseShowsItsEffectsAndPaintsWithTheGroupsTool) {
         slot->pencil = pencil;
         slot->brush = brush;
         slot->allAnimClips = {clip("line0"), clip("tone1")};
-        slot->ico->sprite = engine::Sprite::Icon("star");
+        slot->ico->SetSprite(engine::Sprite::Icon("star"));
     }
     UiController::GlobalSecondX = 10;
     GameController::curMoney = 1e6;
@@ -318,11 +318,11 @@ TEST_F(SlotTest, APurchaseShowsItsEffectsAndPaintsWithTheGroupsTool) {
     EXPECT_FLOAT_EQ(pivot->GetChild(0)->transform().localScale().x, 0.1f);
     engine::GameObject* button = lines->upgrade_bt->gameObject();
     ASSERT_EQ(button->childCount(), 1u);
-    EXPECT_EQ(button->GetChild(0)->GetComponent<engine::Label>()->text, "+10");
+    EXPECT_EQ(button->GetChild(0)->GetComponent<engine::Label>()->text(), "+10");
     EXPECT_FLOAT_EQ(button->GetChild(0)->transform().localPosition().z, 10);
     engine::GameObject* icon = lines->ico->gameObject();
     ASSERT_EQ(icon->childCount(), 1u);
-    EXPECT_EQ(icon->GetChild(0)->GetComponent<engine::Image>()->sprite, lines->ico->sprite);
+    EXPECT_EQ(icon->GetChild(0)->GetComponent<engine::Image>()->sprite(), lines->ico->sprite());
     EXPECT_TRUE(pencil->gameObject()->activeSelf());
     EXPECT_TRUE(pencil->isPlaying());
     EXPECT_EQ(pencil->clip->name, "line0");
@@ -330,7 +330,7 @@ TEST_F(SlotTest, APurchaseShowsItsEffectsAndPaintsWithTheGroupsTool) {
 
     world.Advance(1.2);
     EXPECT_NEAR(icon->GetChild(0)->transform().localPosition().y, 110.1f, 0.01f) << "the icon flies up";
-    EXPECT_NEAR(icon->GetChild(0)->GetComponent<engine::Image>()->color.a, 0, 0.01f) << "and fades out";
+    EXPECT_NEAR(icon->GetChild(0)->GetComponent<engine::Image>()->color().a, 0, 0.01f) << "and fades out";
     EXPECT_FALSE(pencil->gameObject()->activeSelf()) << "put away once its clip ended";
 
     Ready(tones);

@@ -35,7 +35,7 @@ TEST_F(UpgradeButtonTest, PricesOfANewGame) {
         UiUpgradeContainer* button = StartedButton(c.type);
         EXPECT_NEAR(button->curPrice, c.price, 0.1f) << UiUpgradeContainer::TypeName(c.type);
         EXPECT_EQ(TextOf(button->costBt), core::FormattingNum(button->curPrice));
-        EXPECT_FALSE(button->_upgradeButton->interactable) << "the money before loading buys none of them";
+        EXPECT_FALSE(button->_upgradeButton->interactable()) << "the money before loading buys none of them";
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(UpgradeButtonTest, GlobalUpgradesUpToTheirCaps) {
         EXPECT_FLOAT_EQ(value, c.afterOne) << name;
         button->RefreshInfo();
         EXPECT_EQ(button->_canUpgrade(), !c.cappedAfter) << name;
-        EXPECT_EQ(button->_upgradeButton->interactable, !c.cappedAfter) << name;
+        EXPECT_EQ(button->_upgradeButton->interactable(), !c.cappedAfter) << name;
         if (c.cappedAfter) {
             EXPECT_EQ(TextOf(button->costBt), "max") << name;
         }

@@ -35,7 +35,7 @@ TEST_F(UpgradeMarkTest, MoneyEqualToTheCheapestPriceShowsTheMarkWhileTheButtonSt
     GameController::curMoney = static_cast<double>(tap->GetPrice(Type::tapOnCell));
     GameController::AddMoney(0);
     EXPECT_TRUE(controller->exclamationMarkUpgrade->activeSelf());
-    EXPECT_FALSE(tap->_upgradeButton->interactable) << "the button itself wants strictly more";
+    EXPECT_FALSE(tap->_upgradeButton->interactable()) << "the button itself wants strictly more";
 
     GameController::SubtractMoney(1.0);
     EXPECT_FALSE(controller->exclamationMarkUpgrade->activeSelf());
@@ -52,7 +52,7 @@ TEST_F(UpgradeMarkTest, TheBuyQuantitySwitchCyclesThroughItsFourValues) {
     for (std::int32_t quantity : expected) {
         controller->SwitchSecondAddX();
         EXPECT_EQ(UiController::GlobalSecondX, quantity);
-        EXPECT_EQ(controller->secondX_label->text, "X" + std::to_string(quantity));
+        EXPECT_EQ(controller->secondX_label->text(), "X" + std::to_string(quantity));
     }
     UiController::GlobalSecondX = 7;
     controller->SwitchSecondAddX();

@@ -6,6 +6,7 @@
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/layout_system.hpp"
 #include "platform/ui/rich_label.hpp"
 #include "scenes/game_scenes.hpp"
 
@@ -25,7 +26,7 @@ struct MainSceneTest : ::testing::Test {
     std::string LabelText(const char* name) {
         engine::GameObject* object = world.engine().Find(name);
         auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
-        return label ? label->text : "<missing " + std::string(name) + ">";
+        return label ? label->text() : "<missing " + std::string(name) + ">";
     }
     TestWorld world;
 };
@@ -52,6 +53,17 @@ TEST_F(MainSceneTest, QuittingAndStartingAgainKeepsTheWallet) {
     GameController::LoadPrefs();
     EXPECT_EQ(GameController::curMoney, money);
     EXPECT_EQ(GameController::curGems, 27);
+}
+
+TEST_F(MainSceneTest, WhileOnlyTheCountersTickNoLayoutIsRebuilt) {
+    world.engine().LoadScene("Main");
+    world.Advance(3.0);
+    const auto* layouts = world.engine().GetSystem<engine::LayoutSystem>();
+    const std::uint64_t rebuilds = layouts->rebuildCount();
+    const std::string money = LabelText("Money");
+    world.Advance(2.0);
+    EXPECT_NE(LabelText("Money"), money) << "the counters did change";
+    EXPECT_EQ(layouts->rebuildCount(), rebuilds);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct PaintingScreenTest : ::testing::Test {
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    EXPECT_EQ(slot.progress_label->text, "0/52");
+    EXPECT_EQ(slot.progress_label->text(), "0/52");
     const double money = GameController::curMoney;
 
     const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
@@ -60,7 +60,7 @@ TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASeco
     // One purchase on the first frame of the hold, then one every 0.2 s.
     EXPECT_NEAR(slot.lvl, 11, 1);
     EXPECT_FLOAT_EQ(slot.curProgres, slot.lvl);
-    EXPECT_EQ(slot.progress_label->text, core::FormatFloat(slot.curProgres) + "/52");
+    EXPECT_EQ(slot.progress_label->text(), core::FormatFloat(slot.curProgres) + "/52");
     EXPECT_LT(GameController::curMoney, money) << "the purchases cost more than two seconds of income";
     EXPECT_GT(GameController::curMoneyInSecond, 10);
     const float lvl = slot.lvl;
@@ -88,10 +88,10 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }
 
-    EXPECT_EQ(ui->secondX_label->text, "X1");
+    EXPECT_EQ(ui->secondX_label->text(), "X1");
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
-    EXPECT_EQ(ui->secondX_label->text, "X10");
+    EXPECT_EQ(ui->secondX_label->text(), "X10");
 }
 
 TEST_F(PaintingScreenTest, TheDigitKeysChooseTabsUnlessAWindowIsOpen) {

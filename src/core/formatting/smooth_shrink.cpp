@@ -10,7 +10,7 @@ engine::TimedTask CountUp(engine::Ref<engine::Label> label, std::int64_t toValue
                           engine::Ref<engine::Animator> animator) {
     // Single-precision steps of 0.05: twenty texts, the last at 95 %.
     for (float i = 0; i <= 1.0f; i += 0.05f) {
-        if (label) label->text = "$" + xShrink::Shrink(static_cast<float>(toValue) * i);
+        if (label) label->SetText("$" + xShrink::Shrink(static_cast<float>(toValue) * i));
         if (animator) animator->Play("Add");
         co_await engine::WaitForSeconds(speed);
     }

@@ -77,7 +77,7 @@ void GameController::SubstructGems(std::int32_t count) {
 }
 
 void GameController::ShowGems() {
-    if (Instance && Instance->counterGems) Instance->counterGems->text = std::to_string(curGems);
+    if (Instance && Instance->counterGems) Instance->counterGems->SetText(std::to_string(curGems));
 }
 
 void GameController::SavePrefs() {

@@ -83,7 +83,7 @@ void UiController::Start() {
     }
     RefreshMoneyText();
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
-    if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
+    if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
 }
 
 void UiController::SavePrefs() {
@@ -100,19 +100,19 @@ void UiController::RefreshMoneyText() { StartTask(MoneyText()); }
 void UiController::RefreshProgresText() { StartTask(ProgressText()); }
 
 engine::TimedTask UiController::MoneyText() {
-    if (_curMoney) _curMoney->text = FormattingNum(GameController::curMoney);
+    if (_curMoney) _curMoney->SetText(FormattingNum(GameController::curMoney));
     if (const GunPartyPrefab* picture = CurrentPicture(); picture && nameGun) nameGun->text = picture->nameGun;
-    if (cellProductionText) cellProductionText->text = "+" + FormattingNum(cellProduction);
+    if (cellProductionText) cellProductionText->SetText("+" + FormattingNum(cellProduction));
     co_await engine::WaitForSeconds(0.5);
     const float multiplier = IncomeMultiplier();
     if (_curSeconds) {
-        _curSeconds->text = "<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
-                            LocalizationController::Translate("sec") + "</color>";
+        _curSeconds->SetText("<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
+                             LocalizationController::Translate("sec") + "</color>");
     }
     if (multiplierLabel) {
         std::string text = core::FormatFloat(multiplier) + "x";
         std::replace(text.begin(), text.end(), ',', '.');
-        multiplierLabel->text = text;
+        multiplierLabel->SetText(text);
     }
     StartTask(MoneyText());
 }
@@ -152,7 +152,8 @@ void UiController::UpdateProductionText(bool onlyUpdate) {
         label->transform().SetLocalScale(engine::Vec3(1));
         label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
-    if (auto* text = label->GetComponentInChildren<engine::Label>()) text->text = "+ " + FormattingNum(cellProduction);
+    if (auto* text = label->GetComponentInChildren<engine::Label>())
+        text->SetText("+ " + FormattingNum(cellProduction));
 }
 
 void UiController::ClickAddMoneyButton() {

@@ -63,7 +63,7 @@ template <class Graphic>
 void Highlight(const std::vector<engine::Ref<Graphic>>& graphics, std::int32_t active, engine::Color on,
                engine::Color off) {
     for (std::size_t i = 0; i < graphics.size(); ++i) {
-        if (graphics[i]) graphics[i]->color = static_cast<std::int32_t>(i) == active ? on : off;
+        if (graphics[i]) graphics[i]->SetColor(static_cast<std::int32_t>(i) == active ? on : off);
     }
 }
 
@@ -134,13 +134,13 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
 
     slot->source_ico = entry.iconParty;
     if (slot->ico) {
-        slot->ico->sprite = entry.iconParty;
+        slot->ico->SetSprite(entry.iconParty);
         slot->ico->SetNativeSize();
     }
     if (slot->name_label) {
-        slot->name_label->text = entry.keyForTranslate.size() > 3
-                                     ? LocalizationController::Translate(entry.keyForTranslate)
-                                     : entry.nameParty;
+        slot->name_label->SetText(entry.keyForTranslate.size() > 3
+                                      ? LocalizationController::Translate(entry.keyForTranslate)
+                                      : entry.nameParty);
     }
 
     entry.countSteps = assembly::CountSteps(entry.countSteps, k);
@@ -152,7 +152,7 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
                            entry.nameParty + "\") has no size; it is given one point");
         slot->maxProgres = 1;
     }
-    if (slot->seconds_label) slot->seconds_label->text = "+ " + core::FormatFloat(entry.stepProgres);
+    if (slot->seconds_label) slot->seconds_label->SetText("+ " + core::FormatFloat(entry.stepProgres));
 
     if (picture.MyType == ArtType::Art && entry.meshRendererParty) {
         entry.meshRendererParty->material();
@@ -160,7 +160,7 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
         slot->curGunMat->SetFloat(kDissolveAmount, 1);
     }
     slot->curPrice = UiPartyContainer::OpeningPrice(k, level);
-    if (slot->cost_label) slot->cost_label->text = "+" + core::FormatFloat(assembly::IncomeOfSlot(k));
+    if (slot->cost_label) slot->cost_label->SetText("+" + core::FormatFloat(assembly::IncomeOfSlot(k)));
     slot->id = k;
     slot->id_gun = level;
 
@@ -189,7 +189,7 @@ void UiController::CreateSlotUpgrade(UiPartyContainer& slot) {
     auto* button = copy ? copy->GetComponent<UiUpgradeContainer>() : nullptr;
     if (!button) return;
     button->self_party_container = &slot;
-    if (button->infoText && slot.name_label) button->infoText->text = slot.name_label->text;
+    if (button->infoText && slot.name_label) button->infoText->SetText(slot.name_label->text());
     // Read now, so the upgrades tab knows a used-up button before it is first shown.
     button->LoadPrefs();
     assembly::WireUpgradeButton(*button);
@@ -279,10 +279,10 @@ void UiController::RefreshDownPanel() {
                                                           &allIconBarrel_DownPanel};
     for (std::size_t i = 0; i < std::size(groupIcons) && i < allLinkToIcon_DownPanel.size(); ++i) {
         if (allLinkToIcon_DownPanel[i] && !groupIcons[i]->empty())
-            allLinkToIcon_DownPanel[i]->sprite = groupIcons[i]->front();
+            allLinkToIcon_DownPanel[i]->SetSprite(groupIcons[i]->front());
     }
     for (std::size_t i = 0; i < std::size(groupIcons) && i < allLinkToName_DownPanel.size(); ++i) {
-        if (auto* name = allLinkToName_DownPanel[i].get()) name->text = assembly::UpperCase(name->text);
+        if (auto* name = allLinkToName_DownPanel[i].get()) name->SetText(assembly::UpperCase(name->text()));
     }
     for (const auto& icon : allLinkToIcon_DownPanel) {
         if (!icon) continue;
@@ -322,7 +322,7 @@ void UiController::SetParty(std::int32_t id) {
     if (!found) {
         // Pushed down by half its height, the content springs back to its top.
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(contentPanelUpgrade.get());
-        contentPanelUpgrade->anchoredPosition = {0, -contentPanelUpgrade->size().y / 2};
+        contentPanelUpgrade->SetAnchoredPosition({0, -contentPanelUpgrade->size().y / 2});
         return;
     }
     OpenAllContainersForParty(found->id_party);

@@ -39,5 +39,5 @@ void UiController::SwitchSecondAddX() {
             break;
         }
     }
-    if (secondX_label) secondX_label->text = "X" + std::to_string(GlobalSecondX);
+    if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
 }

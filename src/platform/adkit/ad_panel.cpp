@@ -56,7 +56,7 @@ void AdPanel::Build(KitUi& ui) {
 
     engine::Image* tag = UiBuilder::CreatePanelAt(body, "AdTag", {0, 1}, {24, -26}, {80, 36}, kInk, 10);
     tag->raycastTarget = false;
-    UiBuilder::CreateLabel(tag->gameObject(), "Text", ui.Text("ui_ad"), 20, Color::White())->bold = true;
+    UiBuilder::CreateLabel(tag->gameObject(), "Text", ui.Text("ui_ad"), 20, Color::White())->SetBold(true);
 
     engine::ButtonStyle closeStyle{{kInk.r, kInk.g, kInk.b, 0.85f}, Color::White(), 34, 28};
     closeButton_ = UiBuilder::CreateButton(body, "Close", "\u00D7", {56, 56}, closeStyle);
@@ -69,7 +69,7 @@ void AdPanel::Build(KitUi& ui) {
 
     engine::Label* title = UiBuilder::CreateLabel(body, "Title", ui.Text("ui_ad_promo_title"), 34, kInk);
     engine::Place(title, {0.5f, 1}, {0, -560}, {430, 90}, kCentre);
-    title->bold = true;
+    title->SetBold(true);
     engine::Label* text =
         UiBuilder::CreateLabel(body, "Text", ui.Text("ui_ad_promo_text"), 21, kSoftInk, TextAnchor::UpperCenter);
     engine::Place(text, {0.5f, 1}, {0, -660}, {420, 100}, kCentre);
@@ -79,17 +79,17 @@ void AdPanel::Build(KitUi& ui) {
     pill->raycastTarget = false;
     countdownPill_ = pill;
     countdown_ = UiBuilder::CreateLabel(pill->gameObject(), "Text", "", 24, Color::White());
-    countdown_->bold = true;
+    countdown_->SetBold(true);
 }
 
 engine::TimedTask AdPanel::Countdown() {
     for (secondsLeft_ = kRewardSeconds; secondsLeft_ > 0; --secondsLeft_) {
-        countdown_->text = WithSeconds(rewardInText_, secondsLeft_);
+        countdown_->SetText(WithSeconds(rewardInText_, secondsLeft_));
         co_await engine::WaitForSecondsRealtime(1);
     }
     rewardEarned_ = true;
-    countdown_->text = rewardReadyText_;
-    countdownPill_->color = kEarned;
+    countdown_->SetText(rewardReadyText_);
+    countdownPill_->SetColor(kEarned);
 }
 
 void AdPanel::Close() {

@@ -22,27 +22,28 @@ constexpr Color kAccent{0.93f, 0.52f, 0.2f, 1};
 
 BannerBar* BannerBar::Open(KitUi& ui, std::function<void()> onClosed) {
     engine::Image* bar = UiBuilder::CreatePanel(&ui.Canvas(), "BannerAd", {0, 0}, {1, 0}, Vec4(0), kBar);
-    bar->gameObject()->transform().rect()->sizeDelta.y = kHeight;
-    bar->gameObject()->transform().rect()->anchoredPosition.y = kHeight * 0.5f;
+    engine::RectTransform* barRect = bar->gameObject()->transform().rect();
+    barRect->SetSizeDelta({barRect->sizeDelta().x, kHeight});
+    barRect->SetAnchoredPosition({barRect->anchoredPosition().x, kHeight * 0.5f});
     auto* banner = bar->gameObject()->AddComponent<BannerBar>();
     banner->onClosed_ = std::move(onClosed);
     engine::GameObject* body = bar->gameObject();
 
     engine::Image* icon = UiBuilder::CreateImage(body, "Icon", engine::Sprite::Icon("paint-brush"), {56, 56}, kAccent);
     engine::Place(icon, {0, 0.5f}, {52, 0}, {56, 56}, kCentre);
-    icon->preserveAspect = true;
+    icon->SetPreserveAspect(true);
     icon->raycastTarget = false;
 
     engine::Image* tag = UiBuilder::CreatePanelAt(body, "AdTag", {0, 1}, {92, -8}, {56, 24}, kAccent, 6);
     tag->raycastTarget = false;
-    UiBuilder::CreateLabel(tag->gameObject(), "Text", ui.Text("ui_ad"), 15, Color::White())->bold = true;
+    UiBuilder::CreateLabel(tag->gameObject(), "Text", ui.Text("ui_ad"), 15, Color::White())->SetBold(true);
 
     engine::Label* title =
         UiBuilder::CreateLabel(body, "Title", ui.Text("ui_ad_promo_title"), 22, Color::White(), TextAnchor::MiddleLeft);
     engine::Place(title, {0.5f, 0.5f}, {10, -10}, {330, 56}, kCentre);
-    title->bold = true;
-    title->bestFit = true;
-    title->maxSize = 22;
+    title->SetBold(true);
+    title->SetBestFit(true);
+    title->SetMaxSize(22);
 
     engine::ButtonStyle closeStyle{{1, 1, 1, 0.15f}, Color::White(), 30, 24};
     banner->closeButton_ = UiBuilder::CreateButton(body, "Close", "\u00D7", {48, 48}, closeStyle);

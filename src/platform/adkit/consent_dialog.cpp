@@ -36,7 +36,7 @@ ConsentDialog* ConsentDialog::Open(KitUi& ui, AnswerHandler onAnswer) {
     engine::GameObject* body = window->gameObject();
     engine::Label* title = UiBuilder::CreateLabel(body, "Title", ui.Text("ui_consent_title"), 30, kInk);
     engine::Place(title, {0.5f, 1}, {0, -50}, {400, 50}, kCentre);
-    title->bold = true;
+    title->SetBold(true);
     engine::Label* text =
         UiBuilder::CreateLabel(body, "Text", ui.Text("ui_consent_text"), 21, kInk, TextAnchor::UpperCenter);
     engine::Place(text, {0.5f, 1}, {0, -165}, {400, 160}, kCentre);

@@ -22,7 +22,7 @@ AdKitHost& KitUi::Host() {
     if (!host_) {
         engine::GameObject* object = engine::Engine::Current().CreatePersistentObject(kObjectName);
         object->AddComponent<engine::RectTransform>();
-        object->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+        object->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
         host_ = object->AddComponent<AdKitHost>();
     }
     return *host_;

@@ -46,8 +46,8 @@ constexpr float kFrameWidth = 16;
 // A decoration: it never catches the pointer.
 engine::Image& Paint(engine::RectTransform& rect, Color color, float cornerRadius) {
     auto* image = rect.gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->cornerRadius = cornerRadius;
+    image->SetColor(color);
+    image->SetCornerRadius(cornerRadius);
     image->raycastTarget = false;
     return *image;
 }
@@ -71,7 +71,7 @@ void BuildPromoPainting(engine::RectTransform& frame) {
                                                   {96, 96}, kBrush);
     engine::Place(brush, {1, 0}, {-14, 18}, {96, 96}, kCentre);
     brush->gameObject()->transform().SetLocalEulerAngles({0, 0, -20});
-    brush->preserveAspect = true;
+    brush->SetPreserveAspect(true);
     brush->raycastTarget = false;
 }
 

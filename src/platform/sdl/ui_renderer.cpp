@@ -90,34 +90,34 @@ void UiRenderer::AddArea(const ItemFrame& frame, const Rect& area, const AtlasSl
 
 void UiRenderer::DrawImage(const UiDrawItem& item) {
     const Image& image = *item.image;
-    const ItemFrame frame(item, image.cornerRadius);
+    const ItemFrame frame(item, image.cornerRadius());
     const Rgba8 color = Rgba8::From(item.color);
     const AtlasSlot* slot = &atlas_.White();
     Rect drawn = item.localRect;
-    if (image.sprite) {
+    if (image.sprite()) {
         const float shownPixels = std::min(drawn.size.x, drawn.size.y) * item.pixelScale;
-        slot = sprites_.Find(*image.sprite, shownPixels);
+        slot = sprites_.Find(*image.sprite(), shownPixels);
         if (!slot) return;
-        if (image.sprite->kind() == Sprite::Kind::Icon) {
+        if (image.sprite()->kind() == Sprite::Kind::Icon) {
             drawn = FitInto(drawn, Vec2(static_cast<float>(slot->width), static_cast<float>(slot->height)));
         }
     }
-    if (image.type == ImageType::Sliced && image.sprite && image.sprite->kind() == Sprite::Kind::File) {
-        for (const SlicedCell& cell : SlicedCells(drawn, image.sprite->nativeSize(), image.sprite->border())) {
+    if (image.type() == ImageType::Sliced && image.sprite() && image.sprite()->kind() == Sprite::Kind::File) {
+        for (const SlicedCell& cell : SlicedCells(drawn, image.sprite()->nativeSize(), image.sprite()->border())) {
             AddArea(frame, cell.local, *slot, cell.source, color);
         }
         return;
     }
-    if (image.type != ImageType::Filled || image.fillAmount() >= 1) {
+    if (image.type() != ImageType::Filled || image.fillAmount() >= 1) {
         AddArea(frame, drawn, *slot, kWholeImage, color);
         return;
     }
     const std::vector<Vec2> polygon =
-        FillPolygon(drawn, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+        FillPolygon(drawn, image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount());
     if (polygon.empty()) return;
     auto vertex = [&](Vec2 local) { return frame.Vertex(local, SlotUv(*slot, drawn, kWholeImage, local), color); };
     batch_.SetTexture(slot->texture);
-    if (image.fillMethod == FillMethod::Radial360) {
+    if (image.fillMethod() == FillMethod::Radial360) {
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
             batch_.AddTriangle(vertex(polygon[0]), vertex(polygon[i]), vertex(polygon[i + 1]));
         }

@@ -95,10 +95,7 @@ WindowBackend::~WindowBackend() {
 void WindowBackend::Parts::SyncScreen() {
     const PixelSize drawable = window->drawableSize();
     const float pixelsPerPoint = window->pixelsPerPoint();
-    ScreenState& screen = engine.screen();
-    screen.width = drawable.width;
-    screen.height = drawable.height;
-    screen.dpiScale = pixelsPerPoint;
+    engine.SetScreen({drawable.width, drawable.height, pixelsPerPoint});
     input.SetSurface(drawable, pixelsPerPoint);
     renderer->SetTarget(drawable);
 }

@@ -135,37 +135,43 @@ Tween LocalRotate(Transform& target, const Quat& to, float duration) {
 
 Tween AnchorPos(RectTransform& target, const Vec2& to, float duration) {
     return StartOn<Vec2>(
-        target, duration, [r = &target] { return r->anchoredPosition; },
-        [r = &target](const Vec2& v) { r->anchoredPosition = v; }, to);
+        target, duration, [r = &target] { return r->anchoredPosition(); },
+        [r = &target](const Vec2& v) { r->SetAnchoredPosition(v); }, to);
 }
 
 Tween AnchorPosX(RectTransform& target, float to, float duration) {
     return StartOn<float>(
-        target, duration, [r = &target] { return r->anchoredPosition.x; },
-        [r = &target](const float& x) { r->anchoredPosition.x = x; }, to);
+        target, duration, [r = &target] { return r->anchoredPosition().x; },
+        [r = &target](const float& x) {
+            r->SetAnchoredPosition({x, r->anchoredPosition().y});
+        },
+        to);
 }
 
 Tween AnchorPosY(RectTransform& target, float to, float duration) {
     return StartOn<float>(
-        target, duration, [r = &target] { return r->anchoredPosition.y; },
-        [r = &target](const float& y) { r->anchoredPosition.y = y; }, to);
+        target, duration, [r = &target] { return r->anchoredPosition().y; },
+        [r = &target](const float& y) {
+            r->SetAnchoredPosition({r->anchoredPosition().x, y});
+        },
+        to);
 }
 
 Tween SizeDelta(RectTransform& target, const Vec2& to, float duration) {
     return StartOn<Vec2>(
-        target, duration, [r = &target] { return r->sizeDelta; }, [r = &target](const Vec2& v) { r->sizeDelta = v; },
-        to);
+        target, duration, [r = &target] { return r->sizeDelta(); },
+        [r = &target](const Vec2& v) { r->SetSizeDelta(v); }, to);
 }
 
 Tween Color(Graphic& target, const engine::Color& to, float duration) {
     return StartOn<engine::Color>(
-        target, duration, [g = &target] { return g->GetColor(); },
+        target, duration, [g = &target] { return g->color(); },
         [g = &target](const engine::Color& c) { g->SetColor(c); }, to);
 }
 
 Tween Fade(Graphic& target, float alpha, float duration) {
     return StartOn<float>(
-        target, duration, [g = &target] { return g->GetColor().a; }, [g = &target](const float& a) { g->SetAlpha(a); },
+        target, duration, [g = &target] { return g->color().a; }, [g = &target](const float& a) { g->SetAlpha(a); },
         alpha);
 }
 

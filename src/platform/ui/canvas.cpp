@@ -7,8 +7,25 @@
 #include "platform/ui/canvas_system.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/set_if_changed.hpp"
 
 namespace engine {
+
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+    if (SetIfChanged(referenceResolution_, resolution)) ApplyScreen();
+}
+
+void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
+    if (SetIfChanged(screenMatchMode_, mode)) ApplyScreen();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    if (SetIfChanged(matchWidthOrHeight_, match)) ApplyScreen();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (SetIfChanged(sortingOrder_, order)) DrawRevision::Bump();
+}
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -36,29 +53,26 @@ void Canvas::ApplyScreen() {
     if (!rect || !isRootCanvas() || !Engine::HasCurrent()) return;
     const ScreenState& screen = Engine::Current().screen();
     const Vec2 screenSize(std::max(screen.width, 1), std::max(screen.height, 1));
-    const Vec2 reference = glm::max(referenceResolution, Vec2(1));
+    const Vec2 reference = glm::max(referenceResolution_, Vec2(1));
     const Vec2 ratio = screenSize / reference;
     float scale = std::min(ratio.x, ratio.y);
     Vec2 size = reference;
-    if (screenMatchMode == ScreenMatchMode::Expand) {
+    if (screenMatchMode_ == ScreenMatchMode::Expand) {
         size = screenSize / scale;
-    } else if (screenMatchMode == ScreenMatchMode::MatchWidthOrHeight) {
-        const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    } else if (screenMatchMode_ == ScreenMatchMode::MatchWidthOrHeight) {
+        const float t = std::clamp(matchWidthOrHeight_, 0.0f, 1.0f);
         scale = std::exp2(std::log2(ratio.x) * (1 - t) + std::log2(ratio.y) * t);
         size = screenSize / scale;
     }
-    rect->anchorMin = rect->anchorMax = Vec2(0);
-    rect->pivot = Vec2(0.5f);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = screenSize * 0.5f;
+    rect->SetAnchor(Vec2(0), Vec2(0.5f));
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(screenSize * 0.5f);
     gameObject()->transform().SetLocalScale({scale, scale, 1});
     scaleFactor_ = scale;
 }
 
 void Canvas::ForceUpdateCanvases() {
-    if (auto* system = CanvasSystem::current()) {
-        for (Canvas* canvas : system->canvases()) canvas->ApplyScreen();
-    }
+    if (auto* system = CanvasSystem::current()) system->RefitAll();
     LayoutRebuilder::RebuildChangedLayouts();
 }
 

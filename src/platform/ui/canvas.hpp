@@ -8,7 +8,9 @@
 //   MatchWidthOrHeight: the scale follows the width (0) or the height (1) or
 //        between (log scale), the canvas covers the whole screen.
 // Canvases draw by sortingOrder (higher on top), then in hierarchy order.
-// A Canvas below another canvas is part of the outer tree.
+// A Canvas below another canvas is part of the outer tree. A root canvas
+// refits when it is enabled, when its settings change and when the screen
+// changes (CanvasSystem), never by itself each frame.
 
 #include "platform/component.hpp"
 #include "platform/math.hpp"
@@ -20,11 +22,16 @@ enum class ScreenMatchMode { Fit, Expand, MatchWidthOrHeight };
 
 class Canvas : public Behaviour<Canvas> {
 public:
-    Vec2 referenceResolution{540, 960};
-    ScreenMatchMode screenMatchMode = ScreenMatchMode::Fit;
-    float matchWidthOrHeight = 0;
-    int sortingOrder = 0;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(Vec2 resolution);
+    ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    void SetMatchWidthOrHeight(float match);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
 
     void Awake() override;
     void OnEnable() override;
@@ -32,7 +39,8 @@ public:
 
     // Screen pixels per canvas pixel.
     float scaleFactor() const { return scaleFactor_; }
-    // Sizes and places the root rectangle for the current screen (every frame, and on demand).
+    // Sizes and places the root rectangle for the current screen (when it
+    // changed, and on demand); unchanged values mark nothing.
     void ApplyScreen();
     bool isRootCanvas() const;
 
@@ -40,6 +48,10 @@ public:
     static void ForceUpdateCanvases();
 
 private:
+    Vec2 referenceResolution_{540, 960};
+    ScreenMatchMode screenMatchMode_ = ScreenMatchMode::Fit;
+    float matchWidthOrHeight_ = 0;
+    int sortingOrder_ = 0;
     float scaleFactor_ = 1;
 };
 

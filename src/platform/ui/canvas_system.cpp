@@ -6,11 +6,19 @@
 
 namespace engine {
 
+CanvasSystem::CanvasSystem(Engine& engine)
+    : engine_(engine), subscription_(engine.screenChanged().Subscribe([this] {
+          ++refits_;
+          RefitAll();
+      })) {}
+
+CanvasSystem::~CanvasSystem() { engine_.screenChanged().Unsubscribe(subscription_); }
+
 CanvasSystem* CanvasSystem::current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<CanvasSystem>() : nullptr;
 }
 
-void CanvasSystem::BeforeUpdate() {
+void CanvasSystem::RefitAll() {
     for (Canvas* canvas : canvases()) canvas->ApplyScreen();
 }
 

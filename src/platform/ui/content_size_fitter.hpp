@@ -10,10 +10,21 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 class ContentSizeFitter : public Behaviour<ContentSizeFitter> {
 public:
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    void OnEnable() override { SettingsChanged(); }
+    void OnDisable() override { SettingsChanged(); }
+
+    FitMode horizontalFit() const { return horizontalFit_; }
+    void SetHorizontalFit(FitMode fit);
+    FitMode verticalFit() const { return verticalFit_; }
+    void SetVerticalFit(FitMode fit);
 
     void SetLayout(int axis);
+
+private:
+    void SettingsChanged();
+
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 }  // namespace engine

@@ -19,13 +19,24 @@ enum RadialOrigin { kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadial
 
 class Image : public Behaviour<Image, Graphic> {
 public:
-    SpritePtr sprite;  // null: a solid colour
-    ImageType type = ImageType::Simple;
-    FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool preserveAspect = false;
-    float cornerRadius = 0;  // canvas pixels
+    void OnEnable() override { SizesChanged(); }
+    void OnDisable() override { SizesChanged(); }
+
+    // Null: a solid colour. The sprite and the type give the size a layout reads.
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite);
+    ImageType type() const { return type_; }
+    void SetType(ImageType type);
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method);
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin);
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise);
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve);
+    float cornerRadius() const { return cornerRadius_; }  // canvas pixels
+    void SetCornerRadius(float radius);
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number counts as 0.
@@ -36,6 +47,15 @@ public:
     Rect DrawRect() const;
 
 private:
+    void SizesChanged();
+
+    SpritePtr sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    float cornerRadius_ = 0;
     float fillAmount_ = 1;
 };
 

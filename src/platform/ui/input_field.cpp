@@ -27,8 +27,8 @@ void InputField::Awake() {
     Selectable::Awake();
     if (Label* label = textComponent.get()) {
         // What the player typed is shown as typed, on one line.
-        label->richText = false;
-        label->wrap = false;
+        label->SetRichText(false);
+        label->SetWrap(false);
     }
     RefreshDisplay();
 }
@@ -76,7 +76,7 @@ void InputField::Apply(std::string text, bool notify) {
 }
 
 void InputField::RefreshDisplay() {
-    if (Label* label = textComponent.get()) label->text = text_;
+    if (Label* label = textComponent.get()) label->SetText(text_);
     if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
 }
 
@@ -182,19 +182,20 @@ Rect InputField::LineBox() const {
     const Label* label = textComponent.get();
     const RectTransform* rt = label ? label->gameObject()->transform().rect() : nullptr;
     const Rect rect = rt ? rt->rect() : Rect{};
-    const FontStyle style{label ? label->Layout().fontSize : 0, label && label->bold};
-    const float height = TextMetrics::Current().LineHeight(style) * (label ? label->lineSpacing : 1);
-    const float top = rect.max().y - (rect.size.y - height) * VerticalFractionFromTop(label ? label->alignment : TextAnchor::UpperLeft);
+    const FontStyle style{label ? label->Layout().fontSize : 0, label && label->bold()};
+    const float height = TextMetrics::Current().LineHeight(style) * (label ? label->lineSpacing() : 1);
+    const float top = rect.max().y - (rect.size.y - height) *
+                                         VerticalFractionFromTop(label ? label->alignment() : TextAnchor::UpperLeft);
     return {{rect.min.x, top - height}, {rect.size.x, height}};
 }
 
 float InputField::OffsetOf(int position) const {
     const Label* label = textComponent.get();
     if (!label) return 0;
-    const FontStyle style{label->Layout().fontSize, label->bold};
+    const FontStyle style{label->Layout().fontSize, label->bold()};
     const Rect box = LineBox();
     const float full = TextMetrics::Current().Width(text_, style);
-    const float start = box.min.x + (box.size.x - full) * HorizontalFraction(label->alignment);
+    const float start = box.min.x + (box.size.x - full) * HorizontalFraction(label->alignment());
     const std::size_t bytes = ByteOffsetOfCodePoint(text_, static_cast<std::size_t>(std::max(position, 0)));
     return start + TextMetrics::Current().Width(std::string_view(text_).substr(0, bytes), style);
 }

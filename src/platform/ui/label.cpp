@@ -1,17 +1,69 @@
 #include "platform/ui/label.hpp"
 
 #include "platform/game_object.hpp"
+#include "platform/ui/layout_system.hpp"
+#include "platform/ui/set_if_changed.hpp"
 
 namespace engine {
 namespace {
 constexpr float kUnbounded = 1e6f;
 }
 
+void Label::SizesChanged() {
+    DrawRevision::Bump();
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkSizesChanged(*rect);
+}
+
+void Label::SetText(std::string value) {
+    if (SetIfChanged(text_, std::move(value))) SizesChanged();
+}
+
+void Label::SetFontSize(float size) {
+    if (SetIfChanged(fontSize_, size)) SizesChanged();
+}
+
+void Label::SetBold(bool bold) {
+    if (SetIfChanged(bold_, bold)) SizesChanged();
+}
+
+void Label::SetWrap(bool wrap) {
+    if (SetIfChanged(wrap_, wrap)) SizesChanged();
+}
+
+void Label::SetLineSpacing(float spacing) {
+    if (SetIfChanged(lineSpacing_, spacing)) SizesChanged();
+}
+
+void Label::SetRichText(bool richText) {
+    if (SetIfChanged(richText_, richText)) SizesChanged();
+}
+
+// These shape the drawn text only, never the sizes a layout reads.
+void Label::SetAlignment(TextAnchor alignment) {
+    if (SetIfChanged(alignment_, alignment)) DrawRevision::Bump();
+}
+
+void Label::SetBestFit(bool bestFit) {
+    if (SetIfChanged(bestFit_, bestFit)) DrawRevision::Bump();
+}
+
+void Label::SetMinSize(float size) {
+    if (SetIfChanged(minSize_, size)) DrawRevision::Bump();
+}
+
+void Label::SetMaxSize(float size) {
+    if (SetIfChanged(maxSize_, size)) DrawRevision::Bump();
+}
+
+void Label::SetOverflow(VerticalOverflow overflow) {
+    if (SetIfChanged(overflow_, overflow)) DrawRevision::Bump();
+}
+
 const std::vector<TextSpan>& Label::Spans() const {
     const bool markup = ParsesMarkup();
-    if (!spansMarkup_ || *spansMarkup_ != markup || spansText_ != text) {
-        spans_ = markup ? ParseRichText(text) : PlainTextSpans(text);
-        spansText_ = text;
+    if (!spansMarkup_ || *spansMarkup_ != markup || spansText_ != text_) {
+        spans_ = markup ? ParseRichText(text_) : PlainTextSpans(text_);
+        spansText_ = text_;
         spansMarkup_ = markup;
         // New spans invalidate every layout made from the old ones.
         layoutKey_.reset();
@@ -24,16 +76,16 @@ const std::vector<TextSpan>& Label::Spans() const {
 TextSettings Label::Settings(const Rect& rect) const {
     TextSettings s;
     s.rect = rect;
-    s.fontSize = fontSize;
-    s.bold = bold;
-    s.alignment = alignment;
-    s.wrap = wrap;
-    s.lineSpacing = lineSpacing;
-    s.overflow = overflow;
-    s.bestFit = bestFit;
-    s.minSize = minSize;
-    s.maxSize = maxSize;
-    s.color = color;
+    s.fontSize = fontSize_;
+    s.bold = bold_;
+    s.alignment = alignment_;
+    s.wrap = wrap_;
+    s.lineSpacing = lineSpacing_;
+    s.overflow = overflow_;
+    s.bestFit = bestFit_;
+    s.minSize = minSize_;
+    s.maxSize = maxSize_;
+    s.color = color();
     return s;
 }
 
@@ -50,10 +102,10 @@ const TextLayout& Label::Layout() const {
     if (layoutKey_ != key) {
         layout_ = LayOutText(spans, settings, TextMetrics::Current());
         layoutKey_ = key;
-        layoutColor_ = color;
-    } else if (layoutColor_ != color) {
-        ColorRuns(layout_, color);
-        layoutColor_ = color;
+        layoutColor_ = color();
+    } else if (layoutColor_ != color()) {
+        ColorRuns(layout_, color());
+        layoutColor_ = color();
     }
     return layout_;
 }

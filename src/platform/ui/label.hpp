@@ -1,7 +1,8 @@
 #pragma once
 // A text label. With richText on (the default) it reads the markup of
 // rich_text.hpp; with it off the text shows as written. Layout() gives the
-// laid-out runs, cached while nothing that shapes them changes.
+// laid-out runs, cached while nothing that shapes them changes. Setters of
+// what sizes the text tell the label's layout (see layout_system.hpp).
 
 #include <optional>
 #include <string>
@@ -14,20 +15,33 @@ namespace engine {
 
 class Label : public Behaviour<Label, Graphic> {
 public:
-    std::string text;
-    float fontSize = 24;
-    bool bold = false;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
-    // Picks the largest whole size from minSize to maxSize at which the text fits the rectangle.
-    bool bestFit = false;
-    float minSize = 10;
-    float maxSize = 40;
-    float lineSpacing = 1;
-    bool richText = true;
-    VerticalOverflow overflow = VerticalOverflow::Overflow;
+    void OnEnable() override { SizesChanged(); }
+    void OnDisable() override { SizesChanged(); }
 
-    void SetText(std::string value) { text = std::move(value); }
+    const std::string& text() const { return text_; }
+    void SetText(std::string value);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool bold() const { return bold_; }
+    void SetBold(bool bold);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+    // Picks the largest whole size from minSize to maxSize at which the text fits the rectangle.
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool bestFit);
+    float minSize() const { return minSize_; }
+    void SetMinSize(float size);
+    float maxSize() const { return maxSize_; }
+    void SetMaxSize(float size);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    bool richText() const { return richText_; }
+    void SetRichText(bool richText);
+    VerticalOverflow overflow() const { return overflow_; }
+    void SetOverflow(VerticalOverflow overflow);
+
     const TextLayout& Layout() const;
     // The width of the text on one line per line break, and its height wrapped at the current width.
     float preferredWidth() const;
@@ -36,7 +50,7 @@ public:
     const std::vector<TextSpan>& Spans() const;
 
 protected:
-    virtual bool ParsesMarkup() const { return richText; }
+    virtual bool ParsesMarkup() const { return richText_; }
 
 private:
     struct LayoutKey {
@@ -50,6 +64,20 @@ private:
     };
     TextSettings Settings(const Rect& rect) const;
     LayoutKey KeyFor(const TextSettings& settings) const;
+    // What the label asks of a layout may have changed.
+    void SizesChanged();
+
+    std::string text_;
+    float fontSize_ = 24;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    float minSize_ = 10;
+    float maxSize_ = 40;
+    float lineSpacing_ = 1;
+    bool richText_ = true;
+    VerticalOverflow overflow_ = VerticalOverflow::Overflow;
 
     mutable std::string spansText_;
     mutable std::optional<bool> spansMarkup_;

@@ -8,13 +8,35 @@ namespace engine {
 
 class LayoutElement : public Behaviour<LayoutElement> {
 public:
-    bool ignoreLayout = false;
-    float minWidth = -1;
-    float minHeight = -1;
-    float preferredWidth = -1;
-    float preferredHeight = -1;
-    float flexibleWidth = -1;
-    float flexibleHeight = -1;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool ignoreLayout() const { return ignoreLayout_; }
+    void SetIgnoreLayout(bool ignore);
+    float minWidth() const { return minWidth_; }
+    void SetMinWidth(float width);
+    float minHeight() const { return minHeight_; }
+    void SetMinHeight(float height);
+    float preferredWidth() const { return preferredWidth_; }
+    void SetPreferredWidth(float width);
+    float preferredHeight() const { return preferredHeight_; }
+    void SetPreferredHeight(float height);
+    float flexibleWidth() const { return flexibleWidth_; }
+    void SetFlexibleWidth(float width);
+    float flexibleHeight() const { return flexibleHeight_; }
+    void SetFlexibleHeight(float height);
+
+private:
+    void SizesChanged();
+    void MarkParentLayout();
+
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1;
+    float minHeight_ = -1;
+    float preferredWidth_ = -1;
+    float preferredHeight_ = -1;
+    float flexibleWidth_ = -1;
+    float flexibleHeight_ = -1;
 };
 
 }  // namespace engine

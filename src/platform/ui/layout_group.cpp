@@ -4,6 +4,8 @@
 
 #include "platform/game_object.hpp"
 #include "platform/ui/layout_sizes.hpp"
+#include "platform/ui/layout_system.hpp"
+#include "platform/ui/set_if_changed.hpp"
 
 namespace engine {
 namespace {
@@ -11,15 +13,53 @@ namespace {
 // Anchors the child to the parent's left (x) or top (y) edge and places it pos from there.
 void PlaceChild(RectTransform& child, int axis, float pos, float size) {
     const float edgeAnchor = axis == 0 ? 0.0f : 1.0f;
-    child.anchorMin[axis] = child.anchorMax[axis] = edgeAnchor;
-    child.sizeDelta[axis] = size;
-    child.anchoredPosition[axis] = axis == 0 ? pos + size * child.pivot.x : -pos - size * (1 - child.pivot.y);
+    Vec2 anchorMin = child.anchorMin(), anchorMax = child.anchorMax(), sizeDelta = child.sizeDelta();
+    Vec2 position = child.anchoredPosition();
+    anchorMin[axis] = anchorMax[axis] = edgeAnchor;
+    sizeDelta[axis] = size;
+    position[axis] = axis == 0 ? pos + size * child.pivot().x : -pos - size * (1 - child.pivot().y);
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    child.SetSizeDelta(sizeDelta);
+    child.SetAnchoredPosition(position);
 }
 
 }  // namespace
 
+void LayoutGroup::SettingsChanged() {
+    if (RectTransform* rect = RectOf(*this)) LayoutSystem::MarkLayoutForRebuild(*rect);
+}
+
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    if (SetIfChanged(padding_, padding)) SettingsChanged();
+}
+
+void LayoutGroup::SetSpacing(float spacing) {
+    if (SetIfChanged(spacing_, spacing)) SettingsChanged();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    if (SetIfChanged(childAlignment_, alignment)) SettingsChanged();
+}
+
+void LayoutGroup::SetChildControlWidth(bool control) {
+    if (SetIfChanged(childControlWidth_, control)) SettingsChanged();
+}
+
+void LayoutGroup::SetChildControlHeight(bool control) {
+    if (SetIfChanged(childControlHeight_, control)) SettingsChanged();
+}
+
+void LayoutGroup::SetChildForceExpandWidth(bool expand) {
+    if (SetIfChanged(childForceExpandWidth_, expand)) SettingsChanged();
+}
+
+void LayoutGroup::SetChildForceExpandHeight(bool expand) {
+    if (SetIfChanged(childForceExpandHeight_, expand)) SettingsChanged();
+}
+
 float LayoutGroup::Alignment(int axis) const {
-    return axis == 0 ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+    return axis == 0 ? HorizontalFraction(childAlignment_) : VerticalFractionFromTop(childAlignment_);
 }
 
 LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axis) const {
@@ -46,14 +86,14 @@ void LayoutGroup::CalculateLayout(int axis) {
             totals.preferred = std::max(totals.preferred, s.preferred + pad);
             totals.flexible = std::max(totals.flexible, s.flexible);
         } else {
-            totals.min += s.min + spacing;
-            totals.preferred += s.preferred + spacing;
+            totals.min += s.min + spacing_;
+            totals.preferred += s.preferred + spacing_;
             totals.flexible += s.flexible;
         }
     }
     if (!acrossAxis && !children.empty()) {
-        totals.min -= spacing;
-        totals.preferred -= spacing;
+        totals.min -= spacing_;
+        totals.preferred -= spacing_;
     }
     totals.preferred = std::max(totals.min, totals.preferred);
     totals_[axis] = totals;
@@ -63,7 +103,7 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
     const RectTransform* own = gameObject()->transform().rect();
     const float available = own ? own->rect().size[axis] : 0;
     const float surplus = available - (requiredSpaceWithoutPadding + paddingAlong(axis));
-    return (axis == 0 ? padding.left : padding.top) + surplus * Alignment(axis);
+    return (axis == 0 ? padding_.left : padding_.top) + surplus * Alignment(axis);
 }
 
 void LayoutGroup::SetLayout(int axis) {
@@ -88,7 +128,7 @@ void LayoutGroup::SetLayout(int axis) {
         return;
     }
     const Totals& totals = totals_[axis];
-    float pos = axis == 0 ? padding.left : padding.top;
+    float pos = axis == 0 ? padding_.left : padding_.top;
     float flexibleShare = 0;
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
@@ -109,7 +149,7 @@ void LayoutGroup::SetLayout(int axis) {
             const float current = child->rect().size[axis];
             PlaceChild(*child, axis, pos + (childSize - current) * Alignment(axis), current);
         }
-        pos += childSize + spacing;
+        pos += childSize + spacing_;
     }
 }
 

@@ -22,17 +22,28 @@ struct RectOffset {
     float bottom = 0;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component {
 public:
-    RectOffset padding;
-    float spacing = 0;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
+    void OnEnable() override { SettingsChanged(); }
+    void OnDisable() override { SettingsChanged(); }
+
+    const RectOffset& padding() const { return padding_; }
+    void SetPadding(const RectOffset& padding);
+    float spacing() const { return spacing_; }
+    void SetSpacing(float spacing);
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor alignment);
+    bool childControlWidth() const { return childControlWidth_; }
+    void SetChildControlWidth(bool control);
+    bool childControlHeight() const { return childControlHeight_; }
+    void SetChildControlHeight(bool control);
+    bool childForceExpandWidth() const { return childForceExpandWidth_; }
+    void SetChildForceExpandWidth(bool expand);
+    bool childForceExpandHeight() const { return childForceExpandHeight_; }
+    void SetChildForceExpandHeight(bool expand);
 
     virtual bool isVertical() const = 0;
 
@@ -54,10 +65,18 @@ private:
     ChildSizes SizesOf(const RectTransform& child, int axis) const;
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float Alignment(int axis) const;
-    bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-    bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
-    float paddingAlong(int axis) const { return axis == 0 ? padding.horizontal() : padding.vertical(); }
+    bool controls(int axis) const { return axis == 0 ? childControlWidth_ : childControlHeight_; }
+    bool expands(int axis) const { return axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_; }
+    float paddingAlong(int axis) const { return axis == 0 ? padding_.horizontal() : padding_.vertical(); }
+    void SettingsChanged();
 
+    RectOffset padding_;
+    float spacing_ = 0;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    bool childControlWidth_ = true;
+    bool childControlHeight_ = true;
+    bool childForceExpandWidth_ = true;
+    bool childForceExpandHeight_ = true;
     std::array<Totals, 2> totals_{};
 };
 

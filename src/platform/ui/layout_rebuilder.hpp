@@ -1,7 +1,6 @@
 #pragma once
-// Runs layout groups and content size fitters: widths first (children's
-// sizes up the tree, then placement down it), then heights, so wrapped
-// labels know their width before their height is asked.
+// Runs layout groups and content size fitters on demand (the frame runs the
+// marked ones by itself, see layout_system.hpp).
 
 namespace engine {
 
@@ -11,7 +10,7 @@ class LayoutRebuilder {
 public:
     // Lays out the subtree under root now.
     static void ForceRebuildLayoutImmediate(RectTransform* root);
-    // Lays out now every layout whose children, sizes or texts changed (what each frame does).
+    // Lays out now every layout marked since the last flush (what each frame does).
     static void RebuildChangedLayouts();
 };
 

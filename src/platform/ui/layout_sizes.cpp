@@ -10,7 +10,7 @@
 
 namespace engine {
 
-LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis) {
+LayoutSizes ComputeLayoutSizes(const RectTransform& rect, int axis) {
     const GameObject& object = *rect.gameObject();
     LayoutSizes sizes;
     for (const LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
@@ -23,20 +23,27 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis) {
         if (label->enabled()) sizes.preferred = std::max(sizes.preferred, axis == 0 ? label->preferredWidth() : label->preferredHeight());
     }
     for (const Image* image : object.GetComponents<Image>()) {
-        if (image->enabled() && image->sprite && image->type != ImageType::Sliced) {
-            sizes.preferred = std::max(sizes.preferred, image->sprite->nativeSize()[axis]);
+        if (image->enabled() && image->sprite() && image->type() != ImageType::Sliced) {
+            sizes.preferred = std::max(sizes.preferred, image->sprite()->nativeSize()[axis]);
         }
     }
     for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
         if (!element->enabled()) continue;
-        const float min = axis == 0 ? element->minWidth : element->minHeight;
-        const float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;
-        const float flexible = axis == 0 ? element->flexibleWidth : element->flexibleHeight;
+        const float min = axis == 0 ? element->minWidth() : element->minHeight();
+        const float preferred = axis == 0 ? element->preferredWidth() : element->preferredHeight();
+        const float flexible = axis == 0 ? element->flexibleWidth() : element->flexibleHeight();
         if (min >= 0) sizes.min = min;
         if (preferred >= 0) sizes.preferred = preferred;
         if (flexible >= 0) sizes.flexible = flexible;
     }
     sizes.preferred = std::max(sizes.preferred, sizes.min);
+    return sizes;
+}
+
+LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis) {
+    const LayoutSizes sizes = ComputeLayoutSizes(rect, axis);
+    rect.laidOutSizes_[axis] = sizes;
+    rect.hasLaidOutSizes_[axis] = true;
     return sizes;
 }
 
@@ -46,7 +53,8 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& parent) {
         RectTransform* rect = child->transform().rect();
         if (!child->activeSelf() || !rect) continue;
         const auto elements = child->GetComponents<LayoutElement>();
-        const bool ignored = std::any_of(elements.begin(), elements.end(), [](const LayoutElement* e) { return e->enabled() && e->ignoreLayout; });
+        const bool ignored = std::any_of(elements.begin(), elements.end(),
+                                         [](const LayoutElement* e) { return e->enabled() && e->ignoreLayout(); });
         if (!ignored) children.push_back(rect);
     }
     return children;

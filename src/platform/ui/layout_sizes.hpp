@@ -9,13 +9,11 @@
 
 namespace engine {
 
-struct LayoutSizes {
-    float min = 0;
-    float preferred = 0;
-    float flexible = 0;
-};
-
+// The sizes as a layout reads them; the rectangle remembers them, so a later
+// change can tell whether its layout has to run again.
 LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis);
+// The same, without remembering.
+LayoutSizes ComputeLayoutSizes(const RectTransform& rect, int axis);
 // Active children with a rectangle that do not ignore layout, in order.
 std::vector<RectTransform*> LayoutChildren(const GameObject& parent);
 

@@ -1,147 +1,192 @@
 #include "platform/ui/layout_system.hpp"
 
-#include <string_view>
-#include <vector>
+#include <unordered_set>
 
-#include "platform/ui/content_size_fitter.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/label.hpp"
-#include "platform/ui/layout_element.hpp"
-#include "platform/ui/layout_group.hpp"
-#include "platform/ui/layout_rebuilder.hpp"
+#include "platform/draw_revision.hpp"
 #include "platform/scene.hpp"
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/layout_sizes.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text_metrics.hpp"
 
 namespace engine {
 namespace {
 
-// FNV-1a over the values that shape a layout.
-class Signature {
-public:
-    template <class T>
-    void Add(const T& value) {
-        Bytes(&value, sizeof(T));
-    }
-    void Add(std::string_view text) {
-        Add(text.size());
-        Bytes(text.data(), text.size());
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    void Bytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
-    }
-    std::uint64_t hash_ = 14695981039346656037ull;
-};
-
-// Adds what the object gives a layout; true when it lays out its own children.
-bool AddNode(const GameObject& object, Signature& s) {
-    bool controls = false;
-    if (const RectTransform* rect = object.transform().rect()) {
-        s.Add(rect->rect().size);
-        s.Add(rect->pivot);
-    }
+// Asked on every mark, so without building a list of components.
+template <class T>
+bool HasEnabled(const GameObject& object) {
     for (const auto& component : object.components()) {
-        const Component* c = component.get();
-        s.Add(c->enabled());
-        if (const auto* label = dynamic_cast<const Label*>(c)) {
-            s.Add(std::string_view(label->text));
-            s.Add(label->fontSize);
-            s.Add(label->bold);
-            s.Add(label->wrap);
-            s.Add(label->lineSpacing);
-            s.Add(label->richText);
-        } else if (const auto* image = dynamic_cast<const Image*>(c)) {
-            s.Add(image->sprite.get());
-            s.Add(image->type);
-        } else if (const auto* e = dynamic_cast<const LayoutElement*>(c)) {
-            for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight}) s.Add(v);
-            s.Add(e->ignoreLayout);
-        } else if (const auto* g = dynamic_cast<const LayoutGroup*>(c)) {
-            s.Add(g->padding);
-            s.Add(g->spacing);
-            s.Add(g->childAlignment);
-            for (bool flag : {g->childControlWidth, g->childControlHeight, g->childForceExpandWidth, g->childForceExpandHeight}) s.Add(flag);
-            controls = controls || g->enabled();
-        } else if (const auto* f = dynamic_cast<const ContentSizeFitter*>(c)) {
-            s.Add(f->horizontalFit);
-            s.Add(f->verticalFit);
-            controls = controls || f->enabled();
-        }
+        if (component->enabled() && dynamic_cast<const T*>(component.get())) return true;
     }
-    return controls;
+    return false;
 }
 
-// Below an object that lays out nothing, no change moves anything of this layout.
-void AddSubtree(const GameObject& object, Signature& s) {
-    s.Add(object.activeSelf());
-    if (!object.activeSelf() || !AddNode(object, s)) return;
-    s.Add(object.childCount());
-    for (const auto& child : object.children()) AddSubtree(*child, s);
+bool HasEnabledGroup(const GameObject& object) { return HasEnabled<LayoutGroup>(object); }
+bool HasEnabledFitter(const GameObject& object) { return HasEnabled<ContentSizeFitter>(object); }
+
+bool IsController(const GameObject& object) { return HasEnabledGroup(object) || HasEnabledFitter(object); }
+
+// The rectangle of the group that places this one, if any.
+RectTransform* PlacingParent(const RectTransform& rect) {
+    GameObject* parent = rect.gameObject()->parent();
+    RectTransform* parentRect = parent ? parent->transform().rect() : nullptr;
+    return parentRect && HasEnabledGroup(*parent) ? parentRect : nullptr;
 }
 
-std::uint64_t SignatureOf(const GameObject& root) {
-    Signature s;
-    s.Add(&TextMetrics::Current());
-    AddSubtree(root, s);
-    return s.value();
+bool InLiveTree(const RectTransform& rect) {
+    const GameObject* object = rect.gameObject();
+    return object && object->IsLive() && object->activeInHierarchy();
 }
 
-// Layout roots: groups and fitters whose parent has no group placing them.
-void FindRoots(GameObject& object, bool placedByParent, std::vector<GameObject*>& roots) {
+bool Stretched(const RectTransform& rect) { return rect.anchorMin() != rect.anchorMax(); }
+
+// Widths first (children's sizes up the tree, then placement down it), then
+// heights, so wrapped labels know their width before their height is asked.
+void Calculate(GameObject& object, int axis) {
     if (!object.activeSelf()) return;
-    bool group = false;
-    bool controller = false;
-    for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        if (dynamic_cast<const LayoutGroup*>(c.get())) {
-            group = controller = true;
-        } else if (dynamic_cast<const ContentSizeFitter*>(c.get())) {
-            controller = true;
-        }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Calculate(*object.GetChild(i), axis);
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->enabled()) group->CalculateLayout(axis);
     }
-    if (controller && !placedByParent && object.transform().rect()) roots.push_back(&object);
-    for (const auto& child : object.children()) FindRoots(*child, group, roots);
+}
+
+void Place(GameObject& object, int axis) {
+    if (!object.activeSelf()) return;
+    // The object's own size first, then its children in it.
+    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
+        if (fitter->enabled()) fitter->SetLayout(axis);
+    }
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->enabled()) group->SetLayout(axis);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Place(*object.GetChild(i), axis);
+}
+
+void RunPasses(GameObject& root) {
+    for (int axis = 0; axis < 2; ++axis) {
+        Calculate(root, axis);
+        Place(root, axis);
+    }
 }
 
 }  // namespace
 
-void LayoutSystem::FindLayoutRoots() {
-    std::vector<GameObject*> roots;
-    for (const Scene* scene : Engine::Current().scenes()) {
-        if (!scene->live()) continue;
-        for (const auto& root : scene->roots()) FindRoots(*root, false, roots);
-    }
-    roots_.assign(roots.begin(), roots.end());
+LayoutSystem* LayoutSystem::current() {
+    return Engine::HasCurrent() ? Engine::Current().GetSystem<LayoutSystem>() : nullptr;
 }
 
-void LayoutSystem::RebuildChanged() {
-    Engine& engine = Engine::Current();
-    const bool treeChanged = engine.structureRevision() != rootsRevision_;
-    const double now = engine.clock().MonotonicSeconds();
-    if (!treeChanged && now >= lastFieldCheck_ && now - lastFieldCheck_ < kFieldCheckSeconds) return;
-    lastFieldCheck_ = now;
-    if (treeChanged) {
-        FindLayoutRoots();
-        rootsRevision_ = engine.structureRevision();
-    }
+void LayoutSystem::MarkLayoutForRebuild(RectTransform& rect) {
+    LayoutSystem* system = current();
+    if (system && !system->rebuilding_ && InLiveTree(rect)) system->Climb(rect);
+}
 
-    for (auto& [key, entry] : entries_) entry.seen = false;
-    for (const auto& ref : roots_) {
-        GameObject* root = ref.get();
-        if (!root) continue;
-        Entry& entry = entries_[root];
-        if (entry.seen) continue;
-        const bool known = entry.root.get() == root;
-        if (!known || entry.signature != SignatureOf(*root)) {
-            LayoutRebuilder::ForceRebuildLayoutImmediate(root->transform().rect());
-            entry.root = root;
-            entry.signature = SignatureOf(*root);
-        }
-        entry.seen = true;
+void LayoutSystem::MarkSizesChanged(RectTransform& rect) {
+    LayoutSystem* system = current();
+    if (!system || system->rebuilding_ || rect.sizeCheckInFlush_ == system->flush_ || !InLiveTree(rect)) return;
+    if (!PlacingParent(rect) && !HasEnabledFitter(*rect.gameObject())) return;
+    rect.sizeCheckInFlush_ = system->flush_;
+    system->sizeChecks_.emplace_back(&rect);
+}
+
+void LayoutSystem::OnRectSizeChanged(RectTransform& rect) {
+    LayoutSystem* system = current();
+    if (!system || system->rebuilding_ || !InLiveTree(rect)) return;
+    system->Climb(rect);
+    system->MarkStretchedBelow(rect);
+}
+
+void LayoutSystem::RebuildNow(RectTransform& root) {
+    if (!root.gameObject()) return;
+    if (LayoutSystem* system = current()) {
+        system->Rebuild(root);
+    } else {
+        RunPasses(*root.gameObject());
     }
-    std::erase_if(entries_, [](const auto& item) { return !item.second.seen; });
+}
+
+void LayoutSystem::Climb(RectTransform& rect) {
+    // Find the root first: an element outside every layout marks nothing.
+    RectTransform* root = IsController(*rect.gameObject()) ? &rect : nullptr;
+    for (RectTransform* node = &rect; node; node = PlacingParent(*node)) {
+        if (node->markedInFlush_ == flush_) return;  // its root is queued already
+        if (node != &rect) root = node;
+    }
+    if (!root) return;
+    for (RectTransform* node = &rect; node; node = PlacingParent(*node)) node->markedInFlush_ = flush_;
+    dirtyRoots_.emplace_back(root);
+}
+
+// Rectangles stretched with a resized one resize too; the layouts among them run again.
+void LayoutSystem::MarkStretchedBelow(const RectTransform& rect) {
+    for (const auto& child : rect.gameObject()->children()) {
+        RectTransform* childRect = child->transform().rect();
+        if (!childRect || !child->activeSelf() || !Stretched(*childRect)) continue;
+        if (IsController(*child)) {
+            Climb(*childRect);
+        } else {
+            MarkStretchedBelow(*childRect);
+        }
+    }
+}
+
+void LayoutSystem::MarkAll() {
+    std::vector<RectTransform*> controllers;
+    const auto collect = [&](auto& self, GameObject& object) -> void {
+        if (!object.activeSelf()) return;
+        if (RectTransform* rect = object.transform().rect(); rect && IsController(object)) controllers.push_back(rect);
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    for (const Scene* scene : Engine::Current().scenes()) {
+        if (!scene->live()) continue;
+        for (const auto& root : scene->roots()) collect(collect, *root);
+    }
+    for (RectTransform* rect : controllers) Climb(*rect);
+}
+
+void LayoutSystem::CheckSizes(RectTransform& rect) {
+    if (!InLiveTree(rect)) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!rect.hasLaidOutSizes_[axis] || ComputeLayoutSizes(rect, axis) != rect.laidOutSizes_[axis]) {
+            Climb(rect);
+            return;
+        }
+    }
+}
+
+void LayoutSystem::RebuildDirty() {
+    if (!metricsRevision_ || *metricsRevision_ != TextMetrics::revision()) {
+        metricsRevision_ = TextMetrics::revision();
+        MarkAll();
+    }
+    if (sizeChecks_.empty() && dirtyRoots_.empty()) return;
+    const auto checks = std::move(sizeChecks_);
+    sizeChecks_.clear();
+    for (const auto& rect : checks) {
+        if (rect) CheckSizes(*rect);
+    }
+    std::vector<RectTransform*> roots;
+    std::unordered_set<const GameObject*> dirty;
+    for (const auto& ref : dirtyRoots_) {
+        if (ref && InLiveTree(*ref) && dirty.insert(ref->gameObject()).second) roots.push_back(ref.get());
+    }
+    dirtyRoots_.clear();
+    ++flush_;  // every mark from here on is a new one
+    for (RectTransform* root : roots) {
+        // A root inside another dirty root is laid out with it.
+        bool inside = false;
+        for (const GameObject* o = root->gameObject()->parent(); o && !inside; o = o->parent())
+            inside = dirty.count(o) != 0;
+        if (!inside) Rebuild(*root);
+    }
+}
+
+void LayoutSystem::Rebuild(RectTransform& root) {
+    rebuilding_ = true;
+    RunPasses(*root.gameObject());
+    rebuilding_ = false;
+    ++rebuilds_;
+    DrawRevision::Bump();
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ bool ScrollRect::UpdateBounds(Bounds& view, Bounds& contentBounds) const {
     const Vec2 excess = view.size() - size;
     for (int axis = 0; axis < 2; ++axis) {
         if (excess[axis] > 0) {
-            center[axis] -= excess[axis] * (c->pivot[axis] - 0.5f);
+            center[axis] -= excess[axis] * (c->pivot()[axis] - 0.5f);
             size[axis] = view.size()[axis];
         }
     }
@@ -104,9 +104,9 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
     RectTransform* c = content.get();
     if (!c) return;
-    if (!horizontal) position.x = c->anchoredPosition.x;
-    if (!vertical) position.y = c->anchoredPosition.y;
-    c->anchoredPosition = position;
+    if (!horizontal) position.x = c->anchoredPosition().x;
+    if (!vertical) position.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(position);
 }
 
 void ScrollRect::LateUpdate() {
@@ -115,7 +115,7 @@ void ScrollRect::LateUpdate() {
     const float dt = Engine::Current().time().unscaledDeltaTime;
     const Vec2 offset = CalculateOffset(Vec2(0));
     if (dt > 0 && !dragging_ && (offset != Vec2(0) || velocity != Vec2(0))) {
-        Vec2 position = c->anchoredPosition;
+        Vec2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
@@ -129,15 +129,15 @@ void ScrollRect::LateUpdate() {
                 velocity[axis] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dt > 0 && dragging_ && inertia) {
-        const Vec2 measured = (c->anchoredPosition - previousPosition_) / dt;
+        const Vec2 measured = (c->anchoredPosition() - previousPosition_) / dt;
         velocity = glm::mix(velocity, measured, std::min(dt * 10, 1.0f));
     }
-    if (!hasPrevious_ || c->anchoredPosition != previousPosition_) {
-        previousPosition_ = c->anchoredPosition;
+    if (!hasPrevious_ || c->anchoredPosition() != previousPosition_) {
+        previousPosition_ = c->anchoredPosition();
         if (hasPrevious_) onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
         hasPrevious_ = true;
     }
@@ -157,7 +157,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = Vec2(
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content || !LocalCursor(data.position, pointerStartLocalCursor_)) return;
-    contentStartPosition_ = content->anchoredPosition;
+    contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
 
@@ -166,7 +166,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     Bounds view, bounds;
     if (!dragging_ || !content || !LocalCursor(data.position, local) || !UpdateBounds(view, bounds)) return;
     Vec2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
-    const Vec2 offset = CalculateOffset(position - content->anchoredPosition);
+    const Vec2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         // Past an edge the content follows the pointer less and less, like rubber.
@@ -190,8 +190,8 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         delta.y = 0;
     }
     // Turning the wheel away from the player shows what is above.
-    Vec2 position = content->anchoredPosition + Vec2(delta.x, -delta.y) * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition);
+    Vec2 position = content->anchoredPosition() + Vec2(delta.x, -delta.y) * scrollSensitivity;
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -214,9 +214,11 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     Bounds view, bounds;
     if (!UpdateBounds(view, bounds)) return;
     const float hidden = bounds.size()[axis] - view.size()[axis];
-    const float target = c->anchoredPosition[axis] + (view.min[axis] - value * hidden) - bounds.min[axis];
-    if (std::abs(c->anchoredPosition[axis] - target) > 0.01f) {
-        c->anchoredPosition[axis] = target;
+    const float target = c->anchoredPosition()[axis] + (view.min[axis] - value * hidden) - bounds.min[axis];
+    if (std::abs(c->anchoredPosition()[axis] - target) > 0.01f) {
+        Vec2 position = c->anchoredPosition();
+        position[axis] = target;
+        c->SetAnchoredPosition(position);
         velocity[axis] = 0;
     }
 }

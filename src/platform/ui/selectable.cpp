@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/set_if_changed.hpp"
 
 namespace engine {
 
@@ -9,15 +10,23 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnDisable() {
-    pointerInside_ = false;
-    pointerDown_ = false;
+void Selectable::OnDisable() { SetPointerState(false, false); }
+
+void Selectable::SetInteractable(bool interactable) {
+    if (SetIfChanged(interactable_, interactable)) DrawRevision::Bump();
+}
+
+void Selectable::SetPointerState(bool inside, bool down) {
+    if (inside == pointerInside_ && down == pointerDown_) return;
+    pointerInside_ = inside;
+    pointerDown_ = down;
+    DrawRevision::Bump();
 }
 
 void Selectable::RemapReferences(const CloneContext& context) { context.Remap(targetGraphic); }
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::EffectOn(*gameObject()).interactable;
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::EffectOn(*gameObject()).interactable;
 }
 
 SelectionState Selectable::currentSelectionState() const {
@@ -46,14 +55,14 @@ void Selectable::Select() {
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
-    pointerDown_ = true;
+    SetPointerState(pointerInside_, true);
     Select();
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) { SetPointerState(pointerInside_, false); }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
+void Selectable::OnPointerEnter(PointerEventData&) { SetPointerState(true, pointerDown_); }
 
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerExit(PointerEventData&) { SetPointerState(false, pointerDown_); }
 
 }  // namespace engine

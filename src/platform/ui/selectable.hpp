@@ -28,7 +28,6 @@ class Selectable : public Behaviour<Selectable>,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    bool interactable = true;
     Ref<Graphic> targetGraphic;  // the graphic on the same object when left empty
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
@@ -36,6 +35,9 @@ public:
     void Awake() override;
     void OnDisable() override;
     void RemapReferences(const CloneContext& context) override;
+
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
 
     // Interactable, enabled, and not below a canvas group that turns interaction off.
     bool IsInteractable() const;
@@ -54,6 +56,10 @@ public:
     void OnDeselect() override {}
 
 private:
+    // The tint follows the state, so a new state is a new picture.
+    void SetPointerState(bool inside, bool down);
+
+    bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
 };

@@ -6,13 +6,17 @@ std::shared_ptr<const TextMetrics>& Installed() {
     static std::shared_ptr<const TextMetrics> metrics = std::make_shared<EstimatedTextMetrics>();
     return metrics;
 }
+std::uint64_t g_revision = 0;
 }  // namespace
 
 const TextMetrics& TextMetrics::Current() { return *Installed(); }
 
 void TextMetrics::Install(std::shared_ptr<const TextMetrics> metrics) {
     Installed() = metrics ? std::move(metrics) : std::make_shared<EstimatedTextMetrics>();
+    ++g_revision;
 }
+
+std::uint64_t TextMetrics::revision() { return g_revision; }
 
 float EstimatedTextMetrics::Width(std::string_view utf8, const FontStyle& style) const {
     float width = 0;

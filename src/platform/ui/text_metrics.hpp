@@ -2,6 +2,7 @@
 // How wide text is. The window backend installs the real font metrics;
 // headless runs use an estimate so layouts and hit tests still work.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     static const TextMetrics& Current();
     // Installs the metrics every label uses from now on (null restores the estimate).
     static void Install(std::shared_ptr<const TextMetrics> metrics);
+    // Counts installs, so layouts know when every text size may have changed.
+    static std::uint64_t revision();
 };
 
 // Roughly DejaVu Sans: half an em per Latin character, a whole em per CJK character.

@@ -12,10 +12,10 @@ Text* MakeLabel(GameObject* parent, const std::string& name, const std::string& 
     RectTransform* rect = UiBuilder::CreateRect(parent, name, Vec2(0));
     rect->Stretch();
     auto* label = rect->gameObject()->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
     return label;
 }
 
@@ -25,7 +25,7 @@ Canvas* UiBuilder::CreateCanvas(Engine& engine, const std::string& name, int sor
     GameObject* object = engine.CreateObject(name);
     object->AddComponent<RectTransform>();
     auto* canvas = object->AddComponent<Canvas>();
-    canvas->sortingOrder = sortingOrder;
+    canvas->SetSortingOrder(sortingOrder);
     canvas->ApplyScreen();
     return canvas;
 }
@@ -33,7 +33,7 @@ Canvas* UiBuilder::CreateCanvas(Engine& engine, const std::string& name, int sor
 RectTransform* UiBuilder::CreateRect(GameObject* parent, const std::string& name, Vec2 size) {
     GameObject* object = Engine::Current().CreateObject(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
+    rect->SetSizeDelta(size);
     return rect;
 }
 
@@ -41,11 +41,11 @@ Image* UiBuilder::CreatePanel(GameObject* parent, const std::string& name, Vec2 
                               Color color, float cornerRadius) {
     RectTransform* rect = CreateRect(parent, name, Vec2(0));
     rect->Stretch(insets.x, insets.y, insets.z, insets.w);
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
     auto* image = rect->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = cornerRadius;
+    image->SetColor(color);
+    image->SetCornerRadius(cornerRadius);
     return image;
 }
 
@@ -53,10 +53,10 @@ Image* UiBuilder::CreatePanelAt(GameObject* parent, const std::string& name, Vec
                                 Color color, float cornerRadius) {
     RectTransform* rect = CreateRect(parent, name, size);
     rect->SetAnchor(anchor, anchor);
-    rect->anchoredPosition = position;
+    rect->SetAnchoredPosition(position);
     auto* image = rect->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = cornerRadius;
+    image->SetColor(color);
+    image->SetCornerRadius(cornerRadius);
     return image;
 }
 
@@ -76,8 +76,8 @@ Button* UiBuilder::CreateButton(GameObject* parent, const std::string& name, con
                                 const ButtonStyle& style) {
     RectTransform* rect = CreateRect(parent, name, size);
     auto* background = rect->gameObject()->AddComponent<Image>();
-    background->color = style.background;
-    background->cornerRadius = style.cornerRadius;
+    background->SetColor(style.background);
+    background->SetCornerRadius(style.cornerRadius);
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->targetGraphic = background;
     CreateLabel(rect->gameObject(), "Text", text, style.fontSize, style.text, TextAnchor::MiddleCenter);
@@ -87,8 +87,8 @@ Button* UiBuilder::CreateButton(GameObject* parent, const std::string& name, con
 Image* UiBuilder::CreateImage(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size, Color color) {
     RectTransform* rect = CreateRect(parent, name, size);
     auto* image = rect->gameObject()->AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
+    image->SetSprite(std::move(sprite));
+    image->SetColor(color);
     if (size == Vec2(0)) image->SetNativeSize();
     return image;
 }
@@ -103,15 +103,15 @@ ScrollList UiBuilder::CreateScrollList(GameObject* parent, const std::string& na
     scroll->horizontal = false;
 
     RectTransform* content = CreateRect(viewObject, "Content", Vec2(0));
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
     auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->padding = padding;
-    layout->childForceExpandHeight = false;
+    layout->SetSpacing(spacing);
+    layout->SetPadding(padding);
+    layout->SetChildForceExpandHeight(false);
     auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = FitMode::PreferredSize;
+    fitter->SetVerticalFit(FitMode::PreferredSize);
     scroll->content = content;
     scroll->viewport = view->gameObject()->transform().rect();
     return {scroll, content, layout};

@@ -38,8 +38,8 @@ template <class Widget>
 Widget* Place(Widget* widget, Vec2 anchor, Vec2 position, Vec2 size, std::optional<Vec2> pivot = std::nullopt) {
     RectTransform* rect = widget->gameObject()->transform().rect();
     rect->SetAnchor(anchor, pivot.value_or(anchor));
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
     return widget;
 }
 

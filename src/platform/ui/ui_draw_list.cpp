@@ -61,7 +61,7 @@ private:
         tint.a *= node.group.alpha;
         item.tint = tint;
         item.pixelScale = std::sqrt(std::abs(glm::determinant(glm::mat2(item.localToWorld))));
-        item.sortingOrder = node.canvas ? node.canvas->sortingOrder : 0;
+        item.sortingOrder = node.canvas ? node.canvas->sortingOrder() : 0;
         return item;
     }
 
@@ -84,7 +84,7 @@ private:
         item.kind = image ? UiDrawKind::Image : label ? UiDrawKind::Label : UiDrawKind::Quad;
         item.image = image;
         item.label = label;
-        item.color = Multiply(graphic.color, item.tint);
+        item.color = Multiply(graphic.color(), item.tint);
         if (Visible(item)) items_.push_back(item);
     }
 

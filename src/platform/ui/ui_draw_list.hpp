@@ -1,5 +1,7 @@
 #pragma once
-// The UI as the renderer draws it, collected fresh each frame.
+// The UI as the renderer draws it, collected fresh each frame; while
+// DrawRevision::current() (draw_revision.hpp) stays the same, a new
+// collection would give the same list (but for an input field's caret blink).
 //
 // CollectUiDrawList() returns every visible graphic of the live canvases in
 // draw order (first item at the back): canvases by sortingOrder, then each

@@ -10,7 +10,7 @@ namespace engine {
 
 void InstallUi(Engine& engine) {
     if (engine.GetSystem<EventSystem>()) return;
-    engine.AddSystem(std::make_unique<CanvasSystem>());
+    engine.AddSystem(std::make_unique<CanvasSystem>(engine));
     engine.AddSystem(std::make_unique<LayoutSystem>());
     engine.AddSystem(std::make_unique<EventSystem>());
     engine.AddSystem(std::make_unique<WindowStack>());

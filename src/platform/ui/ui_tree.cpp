@@ -45,7 +45,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Engine& engine) {
         }
     }
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        if (a.second->sortingOrder() != b.second->sortingOrder())
+            return a.second->sortingOrder() < b.second->sortingOrder();
         return a.first < b.first;
     });
     std::vector<Canvas*> canvases;

@@ -98,7 +98,7 @@ engine::TimedTask LocalizationController::TranslatorPool() {
     for (;;) {
         if (!_translatorPool.empty()) {
             auto [label, text] = _translatorPool.front();
-            if (label) label->text = text;
+            if (label) label->SetText(text);
             _translatorPool.erase(_translatorPool.begin());
             engine::Log::Info(std::to_string(_translatorPool.size()) + " counterx");
         }

@@ -39,8 +39,8 @@ void TranslateMe::Translate() {
     std::string text = _format;
     ReplaceAll(text, "{0}", LocalizationController::Translate(_key));
     if (_tmproLabel) {
-        if (_tmLabel) _tmLabel->text = text;
+        if (_tmLabel) _tmLabel->SetText(text);
     } else if (_myLabel) {
-        _myLabel->text = text;
+        _myLabel->SetText(text);
     }
 }

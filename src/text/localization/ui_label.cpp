@@ -6,7 +6,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 void UiLabel::OnEnable() {
-    if (_selfText) _selfText->color = engine::Color::White();
+    if (_selfText) _selfText->SetColor(engine::Color::White());
     Animate();
 }
 

@@ -47,7 +47,7 @@ TEST_F(DesktopAdsFlowTest, ARewardedVideoWatchedToTheEndRunsTheCompletionCallbac
     Ads::Show(Ads::AdType::RewardedVideo, [&] { ++completed; }, [&] { ++closed; });
     auto& kit = dynamic_cast<adkit::DesktopAdKit&>(adkit::AdKit::Current());
     ASSERT_NE(kit.panel(), nullptr);
-    EXPECT_EQ(kit.panel()->countdownLabel()->text, "5…") << "the panel speaks the game's language";
+    EXPECT_EQ(kit.panel()->countdownLabel()->text(), "5…") << "the panel speaks the game's language";
     world.Advance(adkit::AdPanel::kRewardSeconds + 0.1);
     world.Click(kit.panel()->closeButton()->gameObject());
     EXPECT_EQ(completed, 1);

@@ -87,7 +87,7 @@ TEST_P(RewardedCountdown, ClosingEarnsTheRewardOnlyAfterTheCountdown) {
     Listen();
     kit->ShowRewardedVideo("");
     ASSERT_NE(kit->panel(), nullptr);
-    EXPECT_EQ(kit->panel()->countdownLabel()->text, "Reward in 5s");
+    EXPECT_EQ(kit->panel()->countdownLabel()->text(), "Reward in 5s");
     world.Advance(GetParam().watchSeconds);
     ClickClose();
     EXPECT_EQ(rewardedTrue, GetParam().rewarded ? 1 : 0);
@@ -107,11 +107,11 @@ TEST_F(DesktopAdKitTest, TheCountdownIsShownSecondBySecondThenTheRewardIsAnnounc
     AdPanel* panel = kit->panel();
     world.Advance(3.5);
     EXPECT_EQ(panel->secondsLeft(), 2);
-    EXPECT_EQ(panel->countdownLabel()->text, "Reward in 2s");
+    EXPECT_EQ(panel->countdownLabel()->text(), "Reward in 2s");
     EXPECT_FALSE(panel->rewardEarned());
     world.Advance(2.0);
     EXPECT_TRUE(panel->rewardEarned());
-    EXPECT_EQ(panel->countdownLabel()->text, "Reward earned!");
+    EXPECT_EQ(panel->countdownLabel()->text(), "Reward earned!");
 }
 
 TEST_F(DesktopAdKitTest, AnAdIsNotReadyWhileShownAndLoadsAgainAfterItCloses) {

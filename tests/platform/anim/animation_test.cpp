@@ -107,7 +107,7 @@ TEST_F(AnimationFixture, PlaysAutomaticallyWhenEnabledAndAnimatesChildrenAndProp
     tool->SetActive(true);
     world.RunFrames(2);
     EXPECT_FLOAT_EQ(tip->transform().localScale().z, 2);
-    EXPECT_FLOAT_EQ(swatch->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(swatch->color().a, 0.5f);
     EXPECT_FLOAT_EQ(x(), 0) << "the clip leaves what it has no curve for";
 }
 

@@ -83,7 +83,7 @@ TEST_F(SceneRenderTest, CameraDrawsIntoItsTargetTextureWhichOthersCanShow) {
 
 TEST_F(SceneRenderTest, ParticlesOnAUiObjectAreDrawnInScreenPixelsOverTheCanvas) {
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
-    canvas->referenceResolution = {100, 100};
+    canvas->SetReferenceResolution({100, 100});
     engine::UiBuilder::CreatePanel(canvas->gameObject(), "Panel", engine::Vec2(0), engine::Vec2(1), engine::Vec4(0),
                                    Color::FromBytes(0, 0, 255));
     engine::RectTransform* spot = engine::UiBuilder::CreateRect(canvas->gameObject(), "Spot", engine::Vec2(10));

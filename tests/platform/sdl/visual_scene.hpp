@@ -112,8 +112,8 @@ struct Handles {
 
 inline engine::RectTransform* Place(engine::RectTransform* rect, const Box& box) {
     rect->SetAnchor(Vec2(0, 1), Vec2(0, 1));
-    rect->anchoredPosition = Vec2(static_cast<float>(box.x), -static_cast<float>(box.y));
-    rect->sizeDelta = Vec2(static_cast<float>(box.width), static_cast<float>(box.height));
+    rect->SetAnchoredPosition(Vec2(static_cast<float>(box.x), -static_cast<float>(box.y)));
+    rect->SetSizeDelta(Vec2(static_cast<float>(box.width), static_cast<float>(box.height)));
     return rect;
 }
 
@@ -128,7 +128,7 @@ inline engine::Label* PlacedLabel(engine::GameObject* parent, const std::string&
                                   const std::string& text, float size, Color color) {
     engine::RectTransform* holder = Place(engine::UiBuilder::CreateRect(parent, name, Vec2(0)), box);
     auto* label = engine::UiBuilder::CreateLabel(holder->gameObject(), "Text", text, size, color, engine::TextAnchor::MiddleLeft);
-    label->wrap = false;
+    label->SetWrap(false);
     return label;
 }
 
@@ -136,9 +136,9 @@ inline engine::Image* FilledImage(engine::GameObject* parent, const std::string&
                                   engine::FillMethod method, int origin, float amount) {
     PlacedImage(parent, name + "Track", box, kTrack);
     engine::Image* fill = PlacedImage(parent, name, box, kFill);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = method;
-    fill->fillOrigin = origin;
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(method);
+    fill->SetFillOrigin(origin);
     fill->SetFillAmount(amount);
     return fill;
 }
@@ -245,15 +245,15 @@ inline void BuildWidgets(engine::GameObject* root, const Layout& layout, Handles
     PlacedImage(root, "Solid", layout.solid, Color::FromBytes(200, 60, 160));
     PlacedImage(root, "Rounded", layout.rounded, kRounded, 20);
     engine::Image* picture = PlacedImage(root, "Sprite", layout.sprite, Color::White());
-    picture->sprite = sprite;
-    PlacedImage(root, "Star", layout.iconStar, Color::FromBytes(255, 210, 60))->sprite = engine::Sprite::Icon("star");
-    PlacedImage(root, "Brush", layout.iconBrush, Color::White())->sprite = engine::Sprite::Icon("paint-brush");
+    picture->SetSprite(sprite);
+    PlacedImage(root, "Star", layout.iconStar, Color::FromBytes(255, 210, 60))->SetSprite(engine::Sprite::Icon("star"));
+    PlacedImage(root, "Brush", layout.iconBrush, Color::White())->SetSprite(engine::Sprite::Icon("paint-brush"));
 
     FilledImage(root, "Bar", layout.barTrack, engine::FillMethod::Horizontal, engine::kFillLeft, layout.barFill);
     FilledImage(root, "Column", layout.verticalTrack, engine::FillMethod::Vertical, engine::kFillBottom, layout.verticalFill);
     engine::Image* radial =
         FilledImage(root, "Timer", layout.radial, engine::FillMethod::Radial360, engine::kRadialTop, layout.radialFill);
-    radial->fillClockwise = true;
+    radial->SetFillClockwise(true);
 
     engine::Button* button = UiBuilder::CreateButton(root, "Button", "Upgrade", Vec2(0));
     Place(button->gameObject()->transform().rect(), layout.button);
@@ -263,7 +263,7 @@ inline void BuildWidgets(engine::GameObject* root, const Layout& layout, Handles
     toggle->targetGraphic = toggleBack;
     engine::Image* check = UiBuilder::CreatePanel(toggleBack->gameObject(), "Check", Vec2(0), Vec2(1), engine::Vec4(6),
                                                   Color::FromBytes(120, 255, 140));
-    check->sprite = engine::Sprite::Icon("check");
+    check->SetSprite(engine::Sprite::Icon("check"));
     toggle->graphic = check;
     toggle->SetIsOn(true);
 
@@ -272,7 +272,7 @@ inline void BuildWidgets(engine::GameObject* root, const Layout& layout, Handles
     input->targetGraphic = field;
     auto* fieldText = UiBuilder::CreateLabel(field->gameObject(), "Text", "", 22, Color::FromBytes(30, 30, 30),
                                              engine::TextAnchor::MiddleLeft);
-    fieldText->wrap = false;
+    fieldText->SetWrap(false);
     input->textComponent = fieldText;
     input->SetText("typed text");
     input->ActivateInputField();
@@ -286,7 +286,8 @@ inline void BuildWidgets(engine::GameObject* root, const Layout& layout, Handles
         engine::Image* item = UiBuilder::CreatePanelAt(list.content->gameObject(), "Row" + std::to_string(row), Vec2(0.5f),
                                                        Vec2(0), Vec2(static_cast<float>(view.width), static_cast<float>(layout.rowHeight)),
                                                        kRow, 6);
-        item->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = static_cast<float>(layout.rowHeight);
+        item->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(
+            static_cast<float>(layout.rowHeight));
         UiBuilder::CreateLabel(item->gameObject(), "Text", "Row " + std::to_string(row + 1), 20, Color::White());
     }
 

@@ -111,9 +111,9 @@ TEST_F(TweenTargets, KillByObjectStopsTweensOnItsTransformAndComponents) {
     Tween elsewhere = tween::ScaleY(other->transform(), 0, 1);
     world.RunFrames(1);
     EXPECT_EQ(tween::Kill(*object, true), 3);
-    EXPECT_EQ(swatch->color, (Color{0, 0, 0, 0}));
-    EXPECT_EQ(rect->sizeDelta, Vec2(300, 50));
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 40);
+    EXPECT_EQ(swatch->color(), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(rect->sizeDelta(), Vec2(300, 50));
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 40);
     EXPECT_TRUE(elsewhere.IsActive());
     EXPECT_EQ(Tweens().activeCount(), 1u);
 }

@@ -25,9 +25,8 @@ class CanvasScaleTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(CanvasScaleTest, CanvasFitsTheScreenCentred) {
     const ScreenCase& c = GetParam();
     UiWorld world;
-    world.canvas->screenMatchMode = c.mode;
-    world.engine().screen().width = c.width;
-    world.engine().screen().height = c.height;
+    world.canvas->SetScreenMatchMode(c.mode);
+    world.engine().SetScreen({c.width, c.height, 1});
     world.RunFrames(1);
 
     EXPECT_FLOAT_EQ(world.canvas->scaleFactor(), c.scale);
@@ -49,9 +48,9 @@ TEST(UiDrawList, ItemsComeInDrawOrderWithTintAndGroupAlpha) {
     Canvas* top = UiBuilder::CreateCanvas(world.engine(), "Top", 3);
     Image* popup = UiBuilder::CreatePanel(top->gameObject(), "Popup", {0, 0}, {1, 1}, Vec4(100), Color{0, 0, 0, 0.5f});
     Image* panel = UiBuilder::CreatePanel(world.root(), "Panel", {0, 0}, {1, 1}, Vec4(0), Color{1, 0, 0, 1});
-    panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Button* button = UiBuilder::CreateButton(panel->gameObject(), "Buy", "Buy", {200, 80});
-    button->interactable = false;
+    button->SetInteractable(false);
     Image* hidden = UiBuilder::CreateImage(panel->gameObject(), "Hidden", nullptr, {10, 10}, Color::Clear());
     world.RunFrames(1);
 
@@ -63,7 +62,7 @@ TEST(UiDrawList, ItemsComeInDrawOrderWithTintAndGroupAlpha) {
     const Color disabled = button->colors.disabledColor;
     EXPECT_EQ(items[1].tint, (Color{disabled.r, disabled.g, disabled.b, disabled.a * 0.5f}));
     EXPECT_EQ(items[2].kind, UiDrawKind::Label);
-    EXPECT_EQ(items[2].label->text, "Buy");
+    EXPECT_EQ(items[2].label->text(), "Buy");
     EXPECT_EQ(items[3].image, popup);
     EXPECT_EQ(items[3].sortingOrder, 3);
     EXPECT_EQ(items[3].corners[0], Vec2(100, 100));

@@ -47,14 +47,14 @@ TEST(Image, SetNativeSizeTakesThePngSize) {
     world.engine().SetAssetsRoot(world.dataDir());
 
     Image* coin = UiBuilder::CreatePanel(world.root(), "Coin", {0, 0}, {1, 1}, Vec4(0), Color::White());
-    coin->sprite = Sprite::Load("sprites/coin");
-    ASSERT_TRUE(coin->sprite);
-    EXPECT_EQ(coin->sprite->nativeSize(), Vec2(48, 20));
+    coin->SetSprite(Sprite::Load("sprites/coin"));
+    ASSERT_TRUE(coin->sprite());
+    EXPECT_EQ(coin->sprite()->nativeSize(), Vec2(48, 20));
     coin->SetNativeSize();
     EXPECT_EQ(coin->gameObject()->transform().rect()->rect().size, Vec2(48, 20));
 
-    coin->gameObject()->transform().rect()->sizeDelta = {100, 100};
-    coin->preserveAspect = true;
+    coin->gameObject()->transform().rect()->SetSizeDelta({100, 100});
+    coin->SetPreserveAspect(true);
     EXPECT_FLOAT_EQ(coin->DrawRect().size.x, 100);
     EXPECT_FLOAT_EQ(coin->DrawRect().size.y, 100.0f * 20 / 48);
 }

@@ -46,7 +46,7 @@ TEST(InputField, ClickFocusesAndTypingEditsAtTheCaret) {
     world.PressKey(Key::Backspace);
     world.Type("hn");
     EXPECT_EQ(world.field->text(), "John");
-    EXPECT_EQ(world.field->textComponent->text, "John");
+    EXPECT_EQ(world.field->textComponent->text(), "John");
     EXPECT_FALSE(world.field->placeholder->enabled());
     EXPECT_EQ(world.changes, (std::vector<std::string>{"Jon", "Jo", "John"}));
 

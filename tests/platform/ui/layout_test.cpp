@@ -12,7 +12,7 @@ namespace {
 
 RectTransform* AddRow(GameObject* parent, const std::string& name, float height) {
     RectTransform* row = UiBuilder::CreateRect(parent, name, {10, 10});
-    row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = height;
+    row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(height);
     return row;
 }
 
@@ -20,9 +20,9 @@ TEST(Layout, VerticalGroupStacksActiveRowsWithPaddingAndSpacing) {
     UiWorld world;
     Image* panel = UiBuilder::CreatePanelAt(world.root(), "Panel", {0.5f, 0.5f}, {0, 0}, {300, 500}, Color::White());
     auto* group = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
-    group->padding = {10, 10, 20, 0};
-    group->spacing = 5;
-    group->childForceExpandHeight = false;
+    group->SetPadding({10, 10, 20, 0});
+    group->SetSpacing(5);
+    group->SetChildForceExpandHeight(false);
     RectTransform* first = AddRow(panel->gameObject(), "First", 50);
     RectTransform* hidden = AddRow(panel->gameObject(), "Hidden", 60);
     RectTransform* third = AddRow(panel->gameObject(), "Third", 70);
@@ -48,11 +48,11 @@ TEST(Layout, VerticalGroupStacksActiveRowsWithPaddingAndSpacing) {
 TEST(Layout, HorizontalGroupSharesSpareWidthByFlexibility) {
     UiWorld world;
     RectTransform* bar = UiBuilder::CreateRect(world.root(), "Bar", {400, 100});
-    bar->gameObject()->AddComponent<HorizontalLayoutGroup>()->childForceExpandWidth = false;
+    bar->gameObject()->AddComponent<HorizontalLayoutGroup>()->SetChildForceExpandWidth(false);
     RectTransform* fixed = UiBuilder::CreateRect(bar->gameObject(), "Fixed", {10, 10});
-    fixed->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    fixed->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     RectTransform* stretchy = UiBuilder::CreateRect(bar->gameObject(), "Stretchy", {10, 10});
-    stretchy->gameObject()->AddComponent<LayoutElement>()->flexibleWidth = 1;
+    stretchy->gameObject()->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
     world.RunFrames(1);
 
     EXPECT_FLOAT_EQ(fixed->rect().size.x, 100);
@@ -82,7 +82,7 @@ TEST(Layout, FitterSizesToAWrappedLabel) {
     UiWorld world;
     RectTransform* box = UiBuilder::CreateRect(world.root(), "Box", {200, 10});
     box->gameObject()->AddComponent<VerticalLayoutGroup>();
-    box->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    box->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
     Label* label = UiBuilder::CreateLabel(box->gameObject(), "Text", "one two three four five six seven", 20, Color::Black());
     world.RunFrames(1);
     const auto lines = label->Layout().lines.size();

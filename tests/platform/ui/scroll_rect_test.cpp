@@ -20,12 +20,12 @@ struct ListWorld : UiWorld {
         list = UiBuilder::CreateScrollList(root(), "List", {0, 0}, {1, 1}, {20, 100, 20, 100}, kSpacing);
         for (int i = 0; i < kRows; ++i) {
             auto row = MakeButton(list.content->gameObject(), "Row" + std::to_string(i), {0, 0}, {0, 0});
-            row.button->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kRowHeight;
+            row.button->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(kRowHeight);
             rows.push_back(row);
         }
         RunFrames(1);
     }
-    float contentY() const { return list.content->anchoredPosition.y; }
+    float contentY() const { return list.content->anchoredPosition().y; }
 
     ScrollList list;
     std::vector<CountedButton> rows;
@@ -71,7 +71,7 @@ TEST(ScrollRect, InertiaGlidesSlowerAndStopMovementStops) {
 
 TEST(ScrollRect, ElasticContentSpringsBackInsideTheView) {
     ListWorld world;
-    world.list.content->anchoredPosition.y = -150;  // pulled past the top
+    world.list.content->SetAnchoredPosition({world.list.content->anchoredPosition().x, -150});  // pulled past the top
     world.Advance(2);
     EXPECT_NEAR(world.contentY(), 0, 0.5f);
 }

@@ -65,11 +65,11 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
     UiWorld world;
     Label* label = UiBuilder::CreateLabel(world.root(), "Price", "123456789012", 40, Color::White());
     label->gameObject()->transform().rect()->SetAnchor({0.5f, 0.5f}, {0.5f, 0.5f});
-    label->gameObject()->transform().rect()->sizeDelta = {120, 40};
-    label->wrap = false;
-    label->bestFit = true;
-    label->minSize = 8;
-    label->maxSize = 40;
+    label->gameObject()->transform().rect()->SetSizeDelta({120, 40});
+    label->SetWrap(false);
+    label->SetBestFit(true);
+    label->SetMinSize(8);
+    label->SetMaxSize(40);
 
     const TextLayout& layout = label->Layout();
     // Twelve digits at 0.55 em in 120 px: the largest whole size is 18.
@@ -77,7 +77,7 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
     EXPECT_TRUE(layout.fits);
     EXPECT_LE(layout.extent.x, 120);
 
-    label->text = "1";
+    label->SetText("1");
     EXPECT_FLOAT_EQ(label->Layout().fontSize, 34) << "short text grows until a line (1.17 em) fills the 40 px";
 }
 
@@ -97,9 +97,9 @@ TEST(TextLayout, RunsTakeMarkupColourTimesLabelAlpha) {
     EXPECT_EQ(layout.runs[0].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(layout.runs[1].color, (Color{0, 0, 1, 0.5f}));
 
-    label->color = Color::White();
+    label->SetColor(Color::White());
     EXPECT_EQ(label->Layout().runs[1].color, Color::White()) << "a new colour reaches the cached runs";
-    label->richText = false;
+    label->SetRichText(false);
     EXPECT_EQ(label->Layout().runs[0].text, "<color=#FF0000>red</color> plain");
 }
 

@@ -76,9 +76,9 @@ TEST(UiEvents, ClickNeedsPressAndReleaseOnTheSameButton) {
 TEST(UiEvents, NonInteractableButtonsGetNoEvents) {
     UiWorld world;
     auto off = world.MakeButton(world.root(), "Off", {0, 100});
-    off.button->interactable = false;
+    off.button->SetInteractable(false);
     auto grouped = world.MakeButton(world.root(), "Grouped", {0, -100});
-    grouped.button->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    grouped.button->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
     world.RunFrames(1);
 
     world.Click(off.button->gameObject());
@@ -96,7 +96,7 @@ TEST(UiEvents, APressThatBeganInteractableHearsItsRelease) {
 
     world.PointerDown(world.CenterOf(held.button->gameObject()));
     world.RunFrames(1);
-    held.button->interactable = false;  // the money ran out while holding
+    held.button->SetInteractable(false);  // the money ran out while holding
     world.PointerUp(world.CenterOf(held.button->gameObject()));
     world.RunFrames(1);
 
@@ -177,7 +177,7 @@ TEST(UiEvents, TintFollowsHoverPressAndInteractable) {
     world.RunFrames(1);
     EXPECT_EQ(s.CurrentTint(), s.colors.pressedColor);
 
-    s.interactable = false;
+    s.SetInteractable(false);
     EXPECT_EQ(s.CurrentTint(), s.colors.disabledColor);
 }
 

@@ -28,7 +28,7 @@ public:
                              engine::Vec2 size = {200, 80}) {
         CountedButton made;
         made.button = engine::UiBuilder::CreateButton(parent, name, name, size);
-        made.button->gameObject()->transform().rect()->anchoredPosition = position;
+        made.button->gameObject()->transform().rect()->SetAnchoredPosition(position);
         auto events = made.events;
         made.button->onPointerDown.Subscribe([events, name] { events->push_back(name + " down"); });
         made.button->onPointerUp.Subscribe([events, name] { events->push_back(name + " up"); });

@@ -91,11 +91,11 @@ TEST_F(LocalizationTest, TranslateMeFollowsLanguageChangesAndItsFormat) {
     auto* label = object->AddComponent<engine::Label>();
     object->AddComponent<TranslateMe>("sec", "10/n{0}");
     world.RunFrames(1);
-    EXPECT_EQ(label->text, "10<br>sec");
+    EXPECT_EQ(label->text(), "10<br>sec");
 
     localization->SetCurrentLanguage(LocalLanguage::JP);
     localization->OnLanguageChanged.Invoke();
-    EXPECT_EQ(label->text, "10<br>秒") << "the dictionary reloads before the label translates";
+    EXPECT_EQ(label->text(), "10<br>秒") << "the dictionary reloads before the label translates";
 }
 
 TEST_F(LocalizationTest, TranslatorPoolFillsOneLabelPerFrameOldestFirst) {
@@ -109,11 +109,11 @@ TEST_F(LocalizationTest, TranslatorPoolFillsOneLabelPerFrameOldestFirst) {
     localization->AddToPool(second, "two");
     EXPECT_EQ(localization->poolSize(), 3u);
     world.RunFrames(1);  // the pool starts at the end of the first frame
-    EXPECT_EQ(first->text, "one");
-    EXPECT_EQ(second->text, "");
+    EXPECT_EQ(first->text(), "one");
+    EXPECT_EQ(second->text(), "");
     world.RunFrames(2);
-    EXPECT_EQ(first->text, "uno");
-    EXPECT_EQ(second->text, "two");
+    EXPECT_EQ(first->text(), "uno");
+    EXPECT_EQ(second->text(), "two");
     EXPECT_TRUE(world.LogContains("0 counterx"));
 }
 
