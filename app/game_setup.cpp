@@ -6,13 +6,13 @@
 
 #include "asset_location.hpp"
 #include "build_info.hpp"
-#include "core/game/game_controller.hpp"
+#include "game/game_controller.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/daily_backup.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/prefs/store_backups.hpp"
 #include "platform/prefs/store_lock.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
 #include "test_scenes.hpp"
 

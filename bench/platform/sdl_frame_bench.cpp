@@ -12,12 +12,12 @@
 
 #include <vector>
 
+#include "harness/visual_scene.hpp"
 #include "platform/bare_gl.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/window_backend.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "platform/ui/ui_draw_list.hpp"
-#include "platform/sdl/visual_scene.hpp"  // the visual test scene, in tests/
 #include "ratio_report.hpp"
 
 namespace {

@@ -5,9 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/ui/layout_system.hpp"
 #include "scenes/game_scenes.hpp"
@@ -15,10 +14,8 @@
 namespace {
 
 void BM_MainSceneFrame(benchmark::State& state) {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    PoolManager::Reset();
     testing_support::TestWorld world;
+    const testing_support::GameStateReset reset;
     world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
@@ -29,7 +26,6 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(GameController::allGunsCreate.size());
     state.counters["layout_rebuilds"] = benchmark::Counter(static_cast<double>(layouts->rebuildCount() - rebuilds),
                                                            benchmark::Counter::kAvgIterations);
-    PoolManager::Reset();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

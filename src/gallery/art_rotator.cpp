@@ -1,8 +1,8 @@
 #include "gallery/art_rotator.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "core/economy/economy_values.hpp"
 
 void ArtRotator::FixedUpdate() {
-    if (!UiController::animationCompletedPlayed) return;
+    if (!core::EconomyValues::animationCompletedPlayed) return;
     transform().Rotate(_direction * _speed);
 }

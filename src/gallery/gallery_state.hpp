@@ -1,7 +1,6 @@
 #pragma once
 // Whether the gallery room is on screen. The gallery view sets it; the
-// turntable and the camera pan read it. The rest of the gallery view joins
-// this class when the gallery is built.
+// turntable and the camera pan read it.
 
 class ChoiseArt {
 public:

@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "gallery/lim_rotate.hpp"
+#include "gallery/picture_hooks.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/scene3d/mesh_renderer.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/tween/tweens.hpp"
-#include "production/level_progress.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 
@@ -40,10 +38,7 @@ engine::TimedTask AllowSavingAfterDelay(engine::Ref<GunPartyPrefab> picture) {
 }  // namespace
 
 float GunPartyPrefab::CurrentProgress() {
-    const auto level = GameController::IdCurGunSelect();
-    const auto& levels = UiController::allUiPartyContainers;
-    if (level < 0 || level >= static_cast<std::int32_t>(levels.size())) return 0;
-    return LevelProgressPercent(levels[static_cast<std::size_t>(level)]) * 0.01f;
+    return gallery::PictureHooks::CurrentLevelPercent() * 0.01f;
 }
 
 bool GunPartyPrefab::NeedShowPoly(std::size_t index) const {
@@ -106,11 +101,10 @@ void GunPartyPrefab::RestoreTurntable() {
     turntable->GestureDeltaYRotation = _startRotation->Value();
 }
 
-// On the UI controller, so the delay runs on while this picture is switched away.
+// On the task host (the UI controller), so the delay runs on while this picture is switched away.
 void GunPartyPrefab::AllowSavingSoon() {
-    UiController* controller = UiController::Instance.get();
-    if (controller && controller->gameObject()->activeInHierarchy()) {
-        controller->StartTask(AllowSavingAfterDelay(this));
+    if (engine::Component* host = gallery::PictureHooks::TaskHost()) {
+        host->StartTask(AllowSavingAfterDelay(this));
     } else {
         StartTask(AllowSavingAfterDelay(this));
     }

@@ -8,9 +8,12 @@
 #include "gallery/lim_rotate.hpp"
 #include "platform/engine.hpp"
 
+namespace gallery {
 namespace {
+
 constexpr float kWheelStep = 1.1f;
-}
+
+}  // namespace
 
 void PinchZoom::Update() {
     const engine::Input& input = engine::GetInput();
@@ -29,3 +32,5 @@ void PinchZoom::ScaleBy(float factor) {
     const float scale = std::clamp(transform().localScale().x * factor, minScale, maxScale);
     transform().SetLocalScale(engine::Vec3(scale));
 }
+
+}  // namespace gallery

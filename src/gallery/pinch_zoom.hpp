@@ -5,6 +5,8 @@
 
 #include "platform/component.hpp"
 
+namespace gallery {
+
 class PinchZoom : public engine::Behaviour<PinchZoom> {
 public:
     float minScale = 0.6f;
@@ -17,3 +19,5 @@ private:
 
     float lastDistance_ = 0;
 };
+
+}  // namespace gallery

@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.hpp"
-#include "platform/ui/rect_transform.hpp"
 
 namespace engine {
 
@@ -13,8 +12,8 @@ Transform* Transform::parent() const {
 }
 
 Vec3 Transform::localPosition() const {
-    if (rect_) {
-        const Vec2 xy = rect_->LocalPositionXY();
+    if (planar_) {
+        const Vec2 xy = planar_->LocalPositionXY();
         return {xy.x, xy.y, localPosition_.z};
     }
     return localPosition_;
@@ -23,7 +22,7 @@ Vec3 Transform::localPosition() const {
 void Transform::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
     DrawRevision::Bump();
-    if (rect_) rect_->SetLocalPositionXY({position.x, position.y});
+    if (planar_) planar_->SetLocalPositionXY({position.x, position.y});
 }
 
 Mat4 Transform::LocalMatrix() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent.
 // A UI object also carries a RectTransform; its local x/y then follow the
-// rectangle's anchored position.
+// rectangle's anchored position, read and written through PlanarPosition.
 
 #include "platform/draw_revision.hpp"
 #include "platform/math.hpp"
@@ -10,6 +10,17 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+
+// A component that owns the local x/y of its object's transform (the UI's
+// layout rectangle), so the transform needs no knowledge of the UI.
+class PlanarPosition {
+public:
+    virtual Vec2 LocalPositionXY() const = 0;
+    virtual void SetLocalPositionXY(Vec2 position) = 0;
+
+protected:
+    ~PlanarPosition() = default;
+};
 
 class Transform {
 public:
@@ -57,7 +68,11 @@ public:
     void Rotate(const Vec3& eulerDegrees);
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
 
-    void AttachRect(RectTransform* rect) { rect_ = rect; }
+    // The rectangle and the same object seen as the owner of the local x/y.
+    void AttachRect(RectTransform* rect, PlanarPosition* planar) {
+        rect_ = rect;
+        planar_ = planar;
+    }
     RectTransform* rect() const { return rect_; }
     // Copies the local values of another transform (not the owner or the rectangle).
     void CopyLocalFrom(const Transform& other);
@@ -65,6 +80,7 @@ public:
 private:
     GameObject* owner_;
     RectTransform* rect_ = nullptr;
+    PlanarPosition* planar_ = nullptr;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};

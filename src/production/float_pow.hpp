@@ -1,7 +1,7 @@
 #pragma once
-// Powers as the economy formulas take them: worked out in double and rounded
-// to single precision, the way the platform's float power does, so prices and
-// incomes match the designed tables to the last digit.
+// Powers as the economy formulas take them: worked out in double precision and
+// rounded once to single precision, so prices and incomes match the designed
+// tables to the last digit.
 
 #include <cmath>
 

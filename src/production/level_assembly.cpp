@@ -2,20 +2,13 @@
 
 #include <cmath>
 
-#include "gallery/gun_party_prefab.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/utf8.hpp"
 #include "production/float_pow.hpp"
 #include "production/level_progress.hpp"
 #include "production/ui_upgrade_container.hpp"
 
-GunPartyInPrefab* PartEntryRef::get() const {
-    GunPartyPrefab* owner = picture.get();
-    if (!owner || index >= owner->gunAll_3D_Party.size()) return nullptr;
-    return &owner->gunAll_3D_Party[index];
-}
-
-namespace level_assembly {
+namespace production {
 namespace {
 
 char32_t UpperCaseOf(char32_t c) {
@@ -32,17 +25,7 @@ char32_t UpperCaseOf(char32_t c) {
 
 std::int32_t CountSteps(std::int32_t authoredSteps, std::int32_t k) { return authoredSteps * (k + 1) + 100; }
 
-float IncomeOfSlot(std::int32_t k) { return std::floor(production::FloatPow(static_cast<float>(k + 1), 1.4f) + 10.0f); }
-
-std::int32_t PartyOfKind(gallery::PartKind kind) {
-    switch (kind) {
-        case gallery::PartKind::tones: return kTonesTab;
-        case gallery::PartKind::colors: return kColorsTab;
-        case gallery::PartKind::lines:
-        case gallery::PartKind::category: return kLinesTab;
-    }
-    return kLinesTab;
-}
+float IncomeOfSlot(std::int32_t k) { return std::floor(FloatPow(static_cast<float>(k + 1), 1.4f) + 10.0f); }
 
 std::int32_t TabIndex(std::int32_t id) { return id >= 1 ? id - 1 : id; }
 
@@ -74,4 +57,4 @@ void WireUpgradeButton(UiUpgradeContainer& button) {
     });
 }
 
-}  // namespace level_assembly
+}  // namespace production

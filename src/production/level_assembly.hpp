@@ -1,10 +1,9 @@
 #pragma once
 // What the level assembly computes when it turns a picture's authored parts
-// into producer slots: each slot's size, income and group tab, a level's
-// completion, and the tab bar's texts. The assembly itself belongs to the
-// UI controller.
+// into producer slots: each slot's size and income, the tab ids, the first
+// unfinished level, the tab bar's texts and the wiring of the hold-to-repeat
+// buttons. The assembly itself is done by the UI controller.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,26 +11,10 @@
 #include "platform/object.hpp"
 #include "platform/ui/button.hpp"
 
-namespace gallery {
-enum class PartKind;
-}  // namespace gallery
-class GunPartyPrefab;
-struct GunPartyInPrefab;
 class UiPartyContainer;
 class UiUpgradeContainer;
 
-// One part entry of a level's picture, held by the picture and its index, so
-// it reads null once the picture is gone.
-struct PartEntryRef {
-    engine::Ref<GunPartyPrefab> picture;
-    std::size_t index = 0;
-
-    GunPartyInPrefab* get() const;
-    GunPartyInPrefab* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-};
-
-namespace level_assembly {
+namespace production {
 
 // The tab ids: the three group tabs, then the upgrades tab.
 inline constexpr std::int32_t kLinesTab = 1;
@@ -50,8 +33,6 @@ inline constexpr double kChoisePartyDelaySeconds = 0.1;
 std::int32_t CountSteps(std::int32_t authoredSteps, std::int32_t k);
 // The income figure of slot k: floor((k + 1)^1.4 + 10).
 float IncomeOfSlot(std::int32_t k);
-// The group tab of a part kind (lines and categories 1, tones 2, colours 3).
-std::int32_t PartyOfKind(gallery::PartKind kind);
 // The index of a tab in the tab bar: id - 1 from id 1 on, else id itself.
 std::int32_t TabIndex(std::int32_t id);
 // The first level whose completion is below 99.99 %; 0 when every level reaches it.
@@ -76,4 +57,4 @@ void WireHoldToRepeat(engine::Button* button, Holder& target) {
 // type, which is taken through its ad button), and the ad button to UpgradeWithAds.
 void WireUpgradeButton(UiUpgradeContainer& button);
 
-}  // namespace level_assembly
+}  // namespace production

@@ -5,6 +5,8 @@
 
 #include "platform/log.hpp"
 
+namespace production {
+
 std::function<void()> LevelAssemblyHooks::changeLevel;
 std::function<void()> LevelAssemblyHooks::showGalleryTutor;
 
@@ -36,3 +38,5 @@ void LevelAssemblyHooks::Reset() {
     showGalleryTutor = nullptr;
     LoggedLevels().clear();
 }
+
+}  // namespace production

@@ -1,6 +1,10 @@
 #include "production/level_progress.hpp"
 
+#include "core/economy/wallet.hpp"
+#include "production/level_slots.hpp"
 #include "production/ui_party_container.hpp"
+
+namespace production {
 
 float LevelProgressPercent(const std::vector<engine::Ref<UiPartyContainer>>& slots) {
     if (slots.empty()) return 0;
@@ -11,3 +15,12 @@ float LevelProgressPercent(const std::vector<engine::Ref<UiPartyContainer>>& slo
     }
     return sum;
 }
+
+float CurrentLevelPercent() {
+    const auto level = core::Wallet::IdCurGunSelect();
+    const auto& levels = LevelSlots::allUiPartyContainers;
+    if (level < 0 || level >= static_cast<std::int32_t>(levels.size())) return 0;
+    return LevelProgressPercent(levels[static_cast<std::size_t>(level)]);
+}
+
+}  // namespace production

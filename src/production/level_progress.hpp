@@ -9,6 +9,12 @@
 
 class UiPartyContainer;
 
+namespace production {
+
 constexpr float kLevelFinishedPercent = 99.99f;
 
 float LevelProgressPercent(const std::vector<engine::Ref<UiPartyContainer>>& slots);
+// The current level's completion in percent (0 when it has no slots).
+float CurrentLevelPercent();
+
+}  // namespace production

@@ -1,5 +1,7 @@
 #include "production/production_hooks.hpp"
 
+namespace production {
+
 std::function<void()> ProductionHooks::firstUpgradeTutorial;
 std::function<void()> ProductionHooks::upgradeFeedback;
 std::function<void(UiPartyContainer&)> ProductionHooks::focusOnOpendParty;
@@ -21,3 +23,5 @@ void ProductionHooks::Reset() {
     upgradeFeedback = nullptr;
     focusOnOpendParty = nullptr;
 }
+
+}  // namespace production

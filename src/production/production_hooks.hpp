@@ -8,6 +8,8 @@
 
 class UiPartyContainer;
 
+namespace production {
+
 struct ProductionHooks {
     // Slot 0 was bought with two or more levels: the tutorial moves on from its
     // first-upgrade step when that step is showing.
@@ -23,3 +25,5 @@ struct ProductionHooks {
     // Unsets every hook (a new engine run starts without the features).
     static void Reset();
 };
+
+}  // namespace production

@@ -4,6 +4,8 @@
 
 using Brindle::Ads::Ads;
 
+namespace production {
+
 RewardedAdGate::typeAdsReward RewardedAdGate::curAdsType = RewardedAdGate::typeAdsReward::Upgrade_Party;
 std::function<void()> RewardedAdGate::refreshInfoAmmo;
 
@@ -22,3 +24,5 @@ void RewardedAdGate::Reset() {
     curAdsType = typeAdsReward::Upgrade_Party;
     refreshInfoAmmo = nullptr;
 }
+
+}  // namespace production

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace production {
+
 class RewardedAdGate {
 public:
     // The purposes the upgrade buttons note (values of the ads logic's purpose list).
@@ -24,3 +26,5 @@ public:
     static void RefreshInfoAmmo();
     static void Reset();
 };
+
+}  // namespace production

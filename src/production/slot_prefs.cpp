@@ -9,6 +9,8 @@
 
 using engine::PrefsStore;
 
+namespace production {
+
 float SlotPrefs::LoadFloat(const std::string& name, float fallback, float low, float high) const {
     const std::string key = slot_.PrefsKey(name);
     const float stored = PrefsStore::GetFloat(key, fallback);
@@ -46,3 +48,5 @@ void SlotPrefs::ReportRepair(const std::string& key, const std::string& stored, 
     engine::Log::Warning("Slot " + std::to_string(slot_.id) + " of level " + std::to_string(slot_.id_gun) +
                          ": the saved \"" + key + "\" was " + stored + ", out of range; using " + used);
 }
+
+}  // namespace production

@@ -10,6 +10,8 @@
 
 class UiPartyContainer;
 
+namespace production {
+
 class SlotPrefs {
 public:
     static constexpr float kUnbounded = std::numeric_limits<float>::max();
@@ -29,3 +31,5 @@ private:
 
     const UiPartyContainer& slot_;
 };
+
+}  // namespace production

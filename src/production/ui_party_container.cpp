@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"
@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "production/button_effects.hpp"
 #include "production/float_pow.hpp"
+#include "production/level_slots.hpp"
 #include "production/production_hooks.hpp"
 #include "production/slot_prefs.hpp"
 #include "production/ui_upgrade_container.hpp"
@@ -76,7 +77,7 @@ float UiPartyContainer::GetPrice() const {
 
 float UiPartyContainer::NextStep() const {
     const float remaining = maxProgres - curProgres;
-    const auto quantity = static_cast<float>(UiController::GlobalSecondX);
+    const auto quantity = static_cast<float>(core::EconomyValues::GlobalSecondX);
     return remaining <= quantity ? remaining : quantity;
 }
 
@@ -90,28 +91,28 @@ float UiPartyContainer::IncomeOfStep(float step) const {
 // ---- Persisted values ----
 
 void UiPartyContainer::LoadPrefs() {
-    const SlotPrefs prefs(*this);
-    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun), 0, SlotPrefs::kUnbounded);
+    const production::SlotPrefs prefs(*this);
+    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun), 0, production::SlotPrefs::kUnbounded);
     startPrice = StartPrice(id, id_gun);
-    lvl = prefs.LoadFloat("lvl", 0, 0, SlotPrefs::kUnbounded);
+    lvl = prefs.LoadFloat("lvl", 0, 0, production::SlotPrefs::kUnbounded);
     isFocus = prefs.LoadFlag("isFocus");
     curProgres = prefs.LoadFloat("curProgres", 0, 0, maxProgres);
-    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, SlotPrefs::kUnbounded);
-    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, SlotPrefs::kUnbounded);
+    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, production::SlotPrefs::kUnbounded);
+    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, production::SlotPrefs::kUnbounded);
     // The frame step scales this into the 0..0.8 range on the next frame.
     if (curGunMat) curGunMat->SetFloat(kDissolveAmount, (maxProgres - curProgres) / maxProgres);
     CheckeOpened();
 }
 
 void UiPartyContainer::SavePrefs() {
-    const SlotPrefs prefs(*this);
+    const production::SlotPrefs prefs(*this);
     prefs.SaveFloat("lvl", lvl);
     prefs.SaveFloat("curPrice_", curPrice);
     prefs.SaveFloat("curProgres", curProgres);
     prefs.SaveFloat("countMoneyInSeconds", countMoneyInSeconds);
     prefs.SaveFloat("countMoneyInSecondsAdded", countMoneyInSecondsAdded);
     prefs.SaveInt("isFocus", isFocus);
-    SlotPrefs::Flush();
+    production::SlotPrefs::Flush();
 }
 
 // ---- Lifecycle ----
@@ -134,7 +135,7 @@ engine::TimedTask UiPartyContainer::RefreshTask() {
 }
 
 void UiPartyContainer::Update() {
-    _canUpgrade = curProgres < maxProgres && GameController::curMoney > static_cast<double>(curPrice);
+    _canUpgrade = curProgres < maxProgres && core::Wallet::curMoney > static_cast<double>(curPrice);
     if (upgrade_bt) upgrade_bt->SetInteractable(_canUpgrade);
     ApplyDissolve();
     if (stateHold && engine::GetInput().anyPointerHeld()) {
@@ -165,15 +166,15 @@ void UiPartyContainer::SetStateHold(bool _state) {
 void UiPartyContainer::Upgrade() {
     pointerDownTimer = 0;
     if (_canUpgrade) {
-        if (id == 0 && lvl >= 2) ProductionHooks::FirstUpgradeTutorial();
-        ProductionHooks::UpgradeFeedback();
+        if (id == 0 && lvl >= 2) production::ProductionHooks::FirstUpgradeTutorial();
+        production::ProductionHooks::UpgradeFeedback();
         const float step = NextStep();
         curProgres += step;
         countMoneyInSecondsAdded += countMoneyInSeconds * kofUpgrade;
         countMoneyInSeconds = IncomeOfStep(step);
-        GameController::curMoneyInSecond += countMoneyInSeconds;
-        GameController::SubtractMoney(curPrice);
-        if (GameController::developerKeys && engine::GetInput().GetKey(engine::Key::C)) curProgres = maxProgres;
+        core::Wallet::curMoneyInSecond += countMoneyInSeconds;
+        core::Wallet::SubtractMoney(curPrice);
+        if (core::Wallet::developerKeys && engine::GetInput().GetKey(engine::Key::C)) curProgres = maxProgres;
         lvl += 1;
         PlayClickEffects();
         RefreshInfo();
@@ -190,7 +191,7 @@ void UiPartyContainer::PlayClickEffects() {
     if (!label) return;
     production::PlaceUnder(*label, upgrade_bt ? upgrade_bt->gameObject() : nullptr, 0, 0, 10, 1);
     if (auto* text = label->GetComponentInChildren<engine::Label>(true)) {
-        text->SetText("+" + std::to_string(UiController::GlobalSecondX));
+        text->SetText("+" + std::to_string(core::EconomyValues::GlobalSecondX));
     }
 }
 
@@ -205,9 +206,9 @@ void UiPartyContainer::PlayPaintingTool() {
 
 void UiPartyContainer::AddedSeconds(float _count) {
     kofUpgrade += _count;
-    GameController::curMoneyInSecond -= countMoneyInSecondsAdded;
+    core::Wallet::curMoneyInSecond -= countMoneyInSecondsAdded;
     countMoneyInSecondsAdded = countMoneyInSecondsAdded * kofUpgrade;
-    GameController::curMoneyInSecond += countMoneyInSecondsAdded;
+    core::Wallet::curMoneyInSecond += countMoneyInSecondsAdded;
 }
 
 // ---- Labels ----
@@ -219,7 +220,7 @@ void UiPartyContainer::RefreshInfo() {
         cost_label->SetText(core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
                             LocalizationController::Translate("sec"));
     }
-    if (seconds_label) seconds_label->SetText("+" + std::to_string(UiController::GlobalSecondX));
+    if (seconds_label) seconds_label->SetText("+" + std::to_string(core::EconomyValues::GlobalSecondX));
     curPrice = GetPrice() * (NextStep() / 10.0f);
     if (curProgres < maxProgres) {
         if (price_label) price_label->SetText(core::FormattingNum(curPrice));
@@ -254,8 +255,8 @@ std::string UiPartyContainer::RequirementText(const std::vector<engine::Ref<UiPa
 // ---- Opening ----
 
 const std::vector<engine::Ref<UiPartyContainer>>* UiPartyContainer::CurrentLevelSlots() {
-    const std::int32_t level = GameController::IdCurGunSelect();
-    const auto& levels = UiController::allUiPartyContainers;
+    const std::int32_t level = core::Wallet::IdCurGunSelect();
+    const auto& levels = production::LevelSlots::allUiPartyContainers;
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return nullptr;
     return &levels[static_cast<std::size_t>(level)];
 }
@@ -277,10 +278,10 @@ bool UiPartyContainer::OpeningRulesMet(const std::vector<engine::Ref<UiPartyCont
 
 void UiPartyContainer::HandleNextSlotOpening(const std::vector<engine::Ref<UiPartyContainer>>& slots) {
     UiPartyContainer* next = SlotAt(slots, id + 1);
-    if (!next || next->isFocus != 0 || id < 2 || id_gun != GameController::IdCurGunSelect()) return;
+    if (!next || next->isFocus != 0 || id < 2 || id_gun != core::Wallet::IdCurGunSelect()) return;
     if (!OpeningRulesMet(slots, id + 1)) return;
     stateHold = false;
-    if (next->curProgres == 0.0f) ProductionHooks::FocusOnOpendParty(*next);
+    if (next->curProgres == 0.0f) production::ProductionHooks::FocusOnOpendParty(*next);
     if (next->gameObject() && next->gameObject()->activeSelf()) next->SetAnimationSelected();
     isFocus = 1;
     next->isFocus = 1;
@@ -290,7 +291,7 @@ void UiPartyContainer::HandleNextSlotOpening(const std::vector<engine::Ref<UiPar
 bool UiPartyContainer::CheckeOpened() {
     const auto* slots = CurrentLevelSlots();
     if (slots) HandleNextSlotOpening(*slots);
-    if (id_gun != GameController::IdCurGunSelect()) return false;
+    if (id_gun != core::Wallet::IdCurGunSelect()) return false;
     if (id < 2) return true;
     const bool open = slots && OpeningRulesMet(*slots, id);
     ShowLock(open);

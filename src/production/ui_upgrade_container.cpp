@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "core/economy/economy_values.hpp"
+#include "core/economy/wallet.hpp"
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -63,9 +63,9 @@ std::string UiUpgradeContainer::SlotUsedKey() const {
 
 float UiUpgradeContainer::GetPrice(typeUpgrade _type) const {
     switch (_type) {
-        case Type::offlineCells: return FloatPow(static_cast<float>(UiController::curGear), 1.9f) * 1500.0f;
-        case Type::offlineTime: return FloatPow(UiController::maxTimeOffline, 1.5f);
-        case Type::tapOnCell: return FloatPow(UiController::cellProduction * 0.5f, 1.3f) * 100.0f;
+        case Type::offlineCells: return FloatPow(static_cast<float>(core::EconomyValues::curGear), 1.9f) * 1500.0f;
+        case Type::offlineTime: return FloatPow(core::EconomyValues::maxTimeOffline, 1.5f);
+        case Type::tapOnCell: return FloatPow(core::EconomyValues::cellProduction * 0.5f, 1.3f) * 100.0f;
         case Type::partyUpgrade: {
             // A slot button without its slot can never be bought.
             if (!self_party_container) return std::numeric_limits<float>::infinity();
@@ -79,15 +79,15 @@ float UiUpgradeContainer::GetPrice(typeUpgrade _type) const {
 
 bool UiUpgradeContainer::BelowCap() const {
     switch (curTypeUpgrade) {
-        case Type::offlineCells: return UiController::curGear < kMaxGear;
-        case Type::offlineTime: return UiController::maxTimeOffline < kMaxTimeOffline;
-        case Type::tapOnCell: return UiController::cellProduction < kMaxCellProduction;
+        case Type::offlineCells: return core::EconomyValues::curGear < kMaxGear;
+        case Type::offlineTime: return core::EconomyValues::maxTimeOffline < kMaxTimeOffline;
+        case Type::tapOnCell: return core::EconomyValues::cellProduction < kMaxCellProduction;
         default: return true;
     }
 }
 
 bool UiUpgradeContainer::_canUpgrade() const {
-    return GameController::curMoney > static_cast<double>(curPrice) && BelowCap();
+    return core::Wallet::curMoney > static_cast<double>(curPrice) && BelowCap();
 }
 
 // ---- Loading ----
@@ -100,7 +100,7 @@ void UiUpgradeContainer::Start() {
 
 void UiUpgradeContainer::LoadPrefs() {
     if (!refreshSubscription_) {
-        refreshSubscription_ = GameController::OnRefreshReceived.Subscribe(
+        refreshSubscription_ = core::Wallet::OnRefreshReceived.Subscribe(
             [self = engine::Ref<UiUpgradeContainer>(this)] {
                 if (self) self->RefreshInfo();
             });
@@ -122,7 +122,7 @@ void UiUpgradeContainer::LoadPrefs() {
         lvlUpgrade = 0;
     }
     if (lvlUpgrade <= 1 && curTypeUpgrade != Type::partyUpgrade_ads) SetShown(bt_for_ads.get(), false);
-    if (curTypeUpgrade == Type::partyUpgrade_ads && RewardedAdGate::CanWatchVideo()) SetShown(bt_for_ads.get(), true);
+    if (curTypeUpgrade == Type::partyUpgrade_ads && production::RewardedAdGate::CanWatchVideo()) SetShown(bt_for_ads.get(), true);
     if (curTypeUpgrade == Type::partyUpgrade) {
         CanShowLvlUI = true;
         SetShown(panelLvl.get(), true);
@@ -131,7 +131,7 @@ void UiUpgradeContainer::LoadPrefs() {
 }
 
 void UiUpgradeContainer::OnDestroy() {
-    if (refreshSubscription_) GameController::OnRefreshReceived.Unsubscribe(*refreshSubscription_);
+    if (refreshSubscription_) core::Wallet::OnRefreshReceived.Unsubscribe(*refreshSubscription_);
     refreshSubscription_.reset();
 }
 
@@ -146,19 +146,19 @@ void UiUpgradeContainer::RefreshInfo() {
         case Type::tapOnCell:
             if (infoText) {
                 infoText->SetText(LocalizationController::Translate("cell_production") +
-                                  core::FormattingNum(UiController::cellProduction));
+                                  core::FormattingNum(core::EconomyValues::cellProduction));
             }
             break;
         case Type::offlineTime:
             if (infoText) {
                 infoText->SetText(LocalizationController::Translate("offline_limit") +
-                                  core::FormatTime(UiController::maxTimeOffline));
+                                  core::FormatTime(core::EconomyValues::maxTimeOffline));
             }
             break;
         case Type::offlineCells:
             if (infoText) {
                 infoText->SetText(LocalizationController::Translate("offline_limit") +
-                                  std::to_string(UiController::curGear) + "%");
+                                  std::to_string(core::EconomyValues::curGear) + "%");
             }
             break;
         default: break;
@@ -166,8 +166,8 @@ void UiUpgradeContainer::RefreshInfo() {
     if (capped && costBt) costBt->SetText(LocalizationController::Translate("max"));
     if (_upgradeButton) _upgradeButton->SetInteractable(_canUpgrade());
     // Once the offline strength is full, no button redraws its ad button any more.
-    if (UiController::curGear >= kMaxGear || curTypeUpgrade == Type::partyUpgrade) return;
-    const bool adReady = RewardedAdGate::CanWatchVideo();
+    if (core::EconomyValues::curGear >= kMaxGear || curTypeUpgrade == Type::partyUpgrade) return;
+    const bool adReady = production::RewardedAdGate::CanWatchVideo();
     if (bt_for_ads) SetShown(bt_for_ads.get(), lvlUpgrade > 1 && adReady);
     if (curTypeUpgrade == Type::partyUpgrade_ads && adReady) SetShown(bt_for_ads.get(), true);
 }
@@ -193,14 +193,14 @@ void UiUpgradeContainer::Update() {
 
 void UiUpgradeContainer::Upgrade() {
     const float price = GetPrice(curTypeUpgrade);
-    if (GameController::curMoney < static_cast<double>(price)) return;
+    if (core::Wallet::curMoney < static_cast<double>(price)) return;
     pointerDownTimer = 0;
-    GameController::SubtractMoney(price);
+    core::Wallet::SubtractMoney(price);
     if (_upgradeButton) production::PunchButtonScale(_upgradeButton->transform());
     if (bt_for_ads) production::PunchButtonScale(bt_for_ads->transform());
     production::PlayClickParticle(pivotForParticle.get());
-    ProductionHooks::UpgradeFeedback();
-    const bool adReady = RewardedAdGate::CanWatchVideo();
+    production::ProductionHooks::UpgradeFeedback();
+    const bool adReady = production::RewardedAdGate::CanWatchVideo();
     // The global buttons count purchases made while an ad could be taken instead.
     if (curTypeUpgrade != Type::partyUpgrade && adReady) {
         ++lvlUpgrade;
@@ -208,7 +208,7 @@ void UiUpgradeContainer::Upgrade() {
     }
     SaveCounters();
     ApplyEffect(adReady);
-    RewardedAdGate::RefreshInfoAmmo();
+    production::RewardedAdGate::RefreshInfoAmmo();
     RefreshUpgradeLvlUI();
 }
 
@@ -226,19 +226,19 @@ void UiUpgradeContainer::ApplyEffect(bool adReady) {
     UiPartyContainer* slot = self_party_container.get();
     switch (curTypeUpgrade) {
         case Type::offlineCells:
-            if (UiController::curGear < kMaxGear) UiController::curGear += 1;
+            if (core::EconomyValues::curGear < kMaxGear) core::EconomyValues::curGear += 1;
             break;
         case Type::offlineTime:
-            if (UiController::maxTimeOffline < kMaxTimeOffline) {
-                UiController::maxTimeOffline += UiController::maxTimeOffline / 100.0f * 10.0f;
+            if (core::EconomyValues::maxTimeOffline < kMaxTimeOffline) {
+                core::EconomyValues::maxTimeOffline += core::EconomyValues::maxTimeOffline / 100.0f * 10.0f;
             }
             break;
         case Type::tapOnCell:
-            if (UiController::cellProduction < kCellProductionDoublingLimit) {
-                UiController::cellProduction *= 2.0f;
+            if (core::EconomyValues::cellProduction < kCellProductionDoublingLimit) {
+                core::EconomyValues::cellProduction *= 2.0f;
                 if (adReady) ++lvlUpgrade;
             } else {
-                UiController::cellProduction *= 1.02f;
+                core::EconomyValues::cellProduction *= 1.02f;
             }
             break;
         case Type::partyUpgrade:
@@ -266,22 +266,22 @@ void UiUpgradeContainer::Hide() {
 }
 
 void UiUpgradeContainer::UpgradeWithAds() {
-    if (!RewardedAdGate::CanWatchVideo()) return;
+    if (!production::RewardedAdGate::CanWatchVideo()) return;
     stateHold = false;
-    RewardedAdGate::curAdsType = RewardedAdGate::typeAdsReward::Upgrade_Anny;
+    production::RewardedAdGate::curAdsType = production::RewardedAdGate::typeAdsReward::Upgrade_Anny;
     if (curTypeUpgrade == Type::partyUpgrade) {
-        RewardedAdGate::ShowVideoReward();
+        production::RewardedAdGate::ShowVideoReward();
         if (self_party_container) self_party_container->AddedSeconds(0.25f);
     } else {
         SetShown(bt_for_ads.get(), false);
         pointerDownTimer = -10;
-        RewardedAdGate::curAdsType = RewardedAdGate::typeAdsReward::Upgrade_Party;
-        RewardedAdGate::ShowVideoReward();
+        production::RewardedAdGate::curAdsType = production::RewardedAdGate::typeAdsReward::Upgrade_Party;
+        production::RewardedAdGate::ShowVideoReward();
     }
     // A partyUpgrade price of 0: the purchase below is free and restarts the price series.
     lvlUpgrade = -1;
-    if (curTypeUpgrade == Type::tapOnCell && UiController::cellProduction >= kCellProductionDoublingLimit) {
-        UiController::cellProduction *= 1.02f;
+    if (curTypeUpgrade == Type::tapOnCell && core::EconomyValues::cellProduction >= kCellProductionDoublingLimit) {
+        core::EconomyValues::cellProduction *= 1.02f;
     }
     Upgrade();
 }

@@ -1,7 +1,7 @@
 #include "scenes/hud.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"

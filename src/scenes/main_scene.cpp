@@ -1,10 +1,10 @@
 #include "scenes/main_scene.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"

@@ -1,6 +1,6 @@
 #include "scenes/painting_panel.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "scenes/palette.hpp"

@@ -1,10 +1,10 @@
 #include "scenes/studio.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/camera.hpp"
 #include "platform/scene3d/light.hpp"
 #include "platform/scene3d/text_mesh.hpp"
@@ -50,7 +50,7 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     turntable->transform().SetEulerAngles({-90, 0, 0});
     turntable->AddComponent<LimRotate>();
     turntable->AddComponent<ArtRotator>();
-    turntable->AddComponent<PinchZoom>();
+    turntable->AddComponent<gallery::PinchZoom>();
     engine::GameObject* pivot = scene.CreateObject("PivotForGun", turntable);
     pivot->transform().SetLocalEulerAngles({90, 0, 0});
     pivot->transform().SetLocalPosition({0, 0.5f, 0});

@@ -1,6 +1,6 @@
 #include "scenes/tab_bar.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/tab_keys.hpp"

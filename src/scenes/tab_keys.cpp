@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/game/ui_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "gallery/gallery_state.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/window_stack.hpp"

@@ -116,7 +116,7 @@ std::vector<UiUpgradeContainer*> MakeGlobalUpgradeRows(engine::GameObject* conte
     std::vector<UiUpgradeContainer*> rows;
     for (const RowLook& look : looks) {
         UiUpgradeContainer& row = BuildRow(engine::Engine::Current().CreateObject(look.name, content), look);
-        level_assembly::WireUpgradeButton(row);
+        production::WireUpgradeButton(row);
         rows.push_back(&row);
     }
     return rows;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game/ui_controller.hpp"
-#include "gallery/gallery_state.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/picture_factory.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation_system.hpp"
 #include "platform/tween/tween_system.hpp"
@@ -70,8 +70,6 @@ inline gallery::PictureData ArtPicture(const std::string& title, const std::vect
 class PictureWorld {
 public:
     PictureWorld() {
-        UiController::ResetStatics();
-        ChoiseArt::galleryIsOpen = false;
         engine::InstallTweens(world.engine());
         engine::InstallAnimation(world.engine());
         engine::InstallUi(world.engine());
@@ -83,7 +81,6 @@ public:
         slot = row->AddComponent<UiPartyContainer>();
         slot->maxProgres = 100;
     }
-    ~PictureWorld() { UiController::ResetStatics(); }
 
     // The current level gets one slot at this percentage.
     void SetProgressPercent(float percent) {
@@ -98,6 +95,7 @@ public:
     }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     gallery::PictureFactory factory{world.engine()};
     UiController* controller = nullptr;
     LimRotate* turntable = nullptr;

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "core/game/ui_controller.hpp"
 #include "gallery/art_rotator.hpp"
+#include "gallery/gallery_state.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 
@@ -122,7 +123,7 @@ TEST_F(TurntableTest, TheIdleSpinTurnsOnlyWhileThePictureMaySpin) {
 }
 
 TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
-    auto* zoom = screen.turntable->gameObject()->AddComponent<PinchZoom>();
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
     auto& input = screen.world.input();
     input.TouchBegin(0, {200, 600});
     input.TouchBegin(1, {300, 600});

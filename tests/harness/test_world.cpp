@@ -1,16 +1,13 @@
 #include "harness/test_world.hpp"
 
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace testing_support {
 
 TestWorld::TestWorld(bool openStore, bool installSystems)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
-    engine::Log::SetQuiet(true);
-    listener_ = engine::Log::AddListener(
-        [this](engine::LogLevel level, std::string_view text) { logs_.emplace_back(level, std::string(text)); });
     if (installSystems) engine::InstallStandardSystems(*engine_);
     engine_->SetClock(clock_);
     engine_->application().SetPersistentDataPath(dir_.path());
@@ -25,7 +22,6 @@ TestWorld::TestWorld(bool openStore, bool installSystems)
 TestWorld::~TestWorld() {
     engine_.reset();
     if (storeOpen_) engine::PrefsStore::Close();
-    engine::Log::RemoveListener(listener_);
 }
 
 void TestWorld::Step(float dt) {
@@ -76,19 +72,6 @@ void TestWorld::PressKey(engine::Key key) {
 void TestWorld::ReopenStore() {
     engine::PrefsStore::Open(storePath());
     storeOpen_ = true;
-}
-
-bool TestWorld::LogContains(const std::string& text) const {
-    for (auto& [level, line] : logs_) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-int TestWorld::CountLogs(engine::LogLevel level) const {
-    int n = 0;
-    for (auto& [l, line] : logs_) n += l == level;
-    return n;
 }
 
 }  // namespace testing_support

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/log_capture.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
 
 namespace testing_support {
 
@@ -46,17 +46,16 @@ public:
     void ReopenStore();
 
     // Every log line since the world was made.
-    const std::vector<std::pair<engine::LogLevel, std::string>>& logs() const { return logs_; }
-    bool LogContains(const std::string& text) const;
-    int CountLogs(engine::LogLevel level) const;
+    const std::vector<std::pair<engine::LogLevel, std::string>>& logs() const { return log_.lines; }
+    bool LogContains(const std::string& text) const { return log_.Contains(text); }
+    int CountLogs(engine::LogLevel level) const { return static_cast<int>(log_.Count(level)); }
     std::filesystem::path storePath() const { return dir_.path() / "prefs.sqlite"; }
 
 private:
+    LogCapture log_;
     TempDir dir_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::unique_ptr<engine::Engine> engine_;
-    std::vector<std::pair<engine::LogLevel, std::string>> logs_;
-    int listener_ = 0;
     bool storeOpen_ = false;
 };
 

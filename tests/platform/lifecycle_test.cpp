@@ -15,7 +15,7 @@ std::vector<std::string> g_calls;
 // Records every lifecycle step under its label.
 class Recorder : public Behaviour<Recorder> {
 public:
-    explicit Recorder(std::string label = "") : label(std::move(label)) {}
+    explicit Recorder(std::string name = "") : label(std::move(name)) {}
     std::string label;
     void Awake() override { g_calls.push_back(label + ".Awake"); }
     void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }

@@ -145,12 +145,12 @@ TEST(TimedTasks, DeactivatingOwnObjectFromInsideATaskIsSafe) {
     GameObject* object = world.engine().CreateObject("R");
     auto* runner = object->AddComponent<Runner>();
     int after = 0;
-    auto task = [](GameObject* self, int& after) -> TimedTask {
+    auto task = [](GameObject* self, int& steps) -> TimedTask {
         co_await NextFrame();
         self->SetActive(false);
-        ++after;  // the current step completes; the task ends at its next wait
+        ++steps;  // the current step completes; the task ends at its next wait
         co_await NextFrame();
-        ++after;
+        ++steps;
     };
     runner->StartTask(task(object, after));
     world.RunFrames(3);

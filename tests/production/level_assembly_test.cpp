@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -43,11 +43,6 @@ float MaxOf(std::int32_t k) { return 2.0f * static_cast<float>(4 * (k + 1) + 100
 class AssemblyTest : public ::testing::Test {
 protected:
     AssemblyTest() {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         auto& engine = world.engine();
         controllers = engine.CreateObject("Controllers");
         controllers->SetActive(false);
@@ -60,14 +55,6 @@ protected:
         scenes::BuildPaintingPanel(canvas, *ui);
         scenes::BuildTabBar(canvas, *ui);
     }
-    ~AssemblyTest() override {
-        GameController::OnRefreshReceived.Clear();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        UiController::ResetStatics();
-        GameController::ResetToUnloaded();
-    }
-
     void AddLevel(const PictureData& picture) { game->allGuns.emplace_back(factory.Build(picture)); }
     static PictureData Art(const std::vector<PartKind>& kinds) { return gallery_testing::ArtPicture("Art", kinds); }
 
@@ -90,6 +77,7 @@ protected:
     UiUpgradeContainer* UpgradeOf(std::size_t level, std::size_t k) { return Slot(level, k)->_UpgradeWithMoney.get(); }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     gallery::PictureFactory factory{world.engine()};
     engine::GameObject* controllers = nullptr;
     engine::GameObject* canvas = nullptr;
@@ -144,17 +132,17 @@ TEST_F(AssemblyTest, OpeningPricesGrowWithSlotAndLevel) {
 TEST_F(AssemblyTest, EachKindIsListedOnItsTabAndACategoryPaintsWithThePencil) {
     AddLevel(Art({PartKind::lines, PartKind::colors, PartKind::tones, PartKind::category}));
     Build();
-    const auto ids = [](const std::vector<std::vector<PartEntryRef>>& lists) {
+    const auto ids = [](const std::vector<std::vector<gallery::PartEntryRef>>& lists) {
         std::vector<std::size_t> found;
-        for (const PartEntryRef& entry : lists.at(0)) found.push_back(entry.index);
+        for (const gallery::PartEntryRef& entry : lists.at(0)) found.push_back(entry.index);
         return found;
     };
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab), (std::vector<std::size_t>{0, 1, 2, 3}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_butt), (std::vector<std::size_t>{0, 3}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_bulk), (std::vector<std::size_t>{2}));
     EXPECT_EQ(ids(UiController::allGunPartyInPrefab_burrel), (std::vector<std::size_t>{1}));
-    EXPECT_EQ(Slot(0, 3)->id_party, level_assembly::kLinesTab);
-    EXPECT_EQ(Slot(0, 1)->id_party, level_assembly::kColorsTab);
+    EXPECT_EQ(Slot(0, 3)->id_party, production::kLinesTab);
+    EXPECT_EQ(Slot(0, 1)->id_party, production::kColorsTab);
 
     GameController::curMoney = 1e9;
     world.Advance(0.2);  // the lines tab opens and its rows check their price
@@ -170,19 +158,19 @@ TEST_F(AssemblyTest, TheLastChosenTabReopensATenthOfASecondAfterTheBuild) {
     PrefsStore::SetInt("LastCategory", 2);
     AddLevel(Art({PartKind::lines, PartKind::tones, PartKind::colors}));
     Build();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab) << "the build ends spinning";
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab) << "the build ends spinning";
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     world.Advance(0.05);
     EXPECT_FALSE(Shown(Slot(0, 1)));
 
     world.Advance(0.1);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     EXPECT_TRUE(Shown(Slot(0, 1)));
     EXPECT_FALSE(Shown(Slot(0, 0)));
     EXPECT_FALSE(UiController::animationCompletedPlayed);
 
     world.Click(ui->allImageChoiseBg_DownPanel[2]->gameObject()->parent());
-    EXPECT_EQ(UiController::LastCategory(), level_assembly::kColorsTab);
+    EXPECT_EQ(UiController::LastCategory(), production::kColorsTab);
     EXPECT_TRUE(Shown(Slot(0, 2)));
 }
 
@@ -193,7 +181,7 @@ TEST_F(AssemblyTest, SetPartyWithZeroOpensTheTabOfTheFirstUnfinishedSlotOfAnyGro
     world.Advance(0.2);
 
     ui->SetParty(0);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kColorsTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kColorsTab);
     EXPECT_EQ(ui->curIdParty, 2);
     EXPECT_TRUE(Shown(Slot(0, 1)));
     EXPECT_FALSE(Shown(Slot(0, 0)));
@@ -215,8 +203,8 @@ TEST_F(AssemblyTest, ATabWithoutWorkKeepsTheListAtItsTop) {
     Build();
     world.Advance(0.2);
 
-    ui->ChoiseParty(level_assembly::kLinesTab);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
+    ui->ChoiseParty(production::kLinesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
     EXPECT_TRUE(Shown(Slot(0, 0)));
     world.Advance(0.5);
     EXPECT_NEAR(ui->contentPanelUpgrade->anchoredPosition().y, 0, 0.5f);
@@ -248,10 +236,10 @@ TEST_F(AssemblyTest, ASlotThatJustOpenedBringsItsTabAndScrollsToIt) {
     AddLevel(Art(kinds));
     Build();
     world.Advance(0.2);
-    ui->ChoiseParty(level_assembly::kColorsTab);
+    ui->ChoiseParty(production::kColorsTab);
     UiPartyContainer* target = Slot(0, 6);
-    ProductionHooks::FocusOnOpendParty(*target);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab);
+    production::ProductionHooks::FocusOnOpendParty(*target);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
     EXPECT_EQ(target->isFocus, 1);
     world.Advance(0.25);
     const float halfway = ui->contentPanelUpgrade->anchoredPosition().y;
@@ -260,9 +248,9 @@ TEST_F(AssemblyTest, ASlotThatJustOpenedBringsItsTabAndScrollsToIt) {
     world.Advance(0.3);
     EXPECT_FLOAT_EQ(ui->contentPanelUpgrade->anchoredPosition().y, 648) << "row 6 of the lines tab at the top";
 
-    ui->ChoiseParty(level_assembly::kColorsTab);
-    ProductionHooks::FocusOnOpendParty(*target);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kColorsTab) << "a slot is focused only once";
+    ui->ChoiseParty(production::kColorsTab);
+    production::ProductionHooks::FocusOnOpendParty(*target);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kColorsTab) << "a slot is focused only once";
 }
 
 TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyPoints) {
@@ -273,7 +261,7 @@ TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyP
     Build();
     world.Advance(0.2);
 
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     ASSERT_EQ(ui->allUiUpgradeContainer.size(), 6u);
     for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Shown(ui->allUiUpgradeContainer[k].get())) << "global " << k;
     EXPECT_TRUE(Shown(UpgradeOf(0, 0)));
@@ -283,10 +271,10 @@ TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyP
     EXPECT_TRUE(UiController::animationCompletedPlayed) << "the picture spins while the upgrades show";
 
     Slot(0, 0)->curProgres = 19;
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     EXPECT_FALSE(Shown(UpgradeOf(0, 0))) << "open, but below 20 points";
     Slot(0, 0)->curProgres = 20;
-    ui->ChoiseParty(level_assembly::kUpgradesTab);
+    ui->ChoiseParty(production::kUpgradesTab);
     EXPECT_TRUE(Shown(UpgradeOf(0, 0)));
 }
 
@@ -294,12 +282,12 @@ TEST_F(AssemblyTest, FullscreenModeTogglesBetweenTheSpinAndTheLastGroupTab) {
     AddLevel(Art({PartKind::lines}));
     Build();
     world.Advance(0.2);
-    ui->OpenAllContainersForParty(level_assembly::kTonesTab);
+    ui->OpenAllContainersForParty(production::kTonesTab);
     ui->FullscreenMode();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     ui->FullscreenMode();
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     EXPECT_FALSE(UiController::animationCompletedPlayed);
 }
 
@@ -335,7 +323,7 @@ TEST_F(AssemblyTest, DeveloperKeyPBringsEverySlotOfTheLevelTenPointsShortOfItsEn
 
 TEST_F(AssemblyTest, AFinishedPictureStartsTheLevelChangeUnlessItWasDesignedBefore) {
     int changes = 0;
-    LevelAssemblyHooks::changeLevel = [&] { ++changes; };
+    production::LevelAssemblyHooks::changeLevel = [&] { ++changes; };
     SaveProgress(0, 0, MaxOf(0));
     SaveProgress(1, 0, MaxOf(0));
     PrefsStore::SetInt("designed_1", 1);
@@ -392,12 +380,11 @@ struct LastArtCase {
 
 class LastArtTest : public ::testing::TestWithParam<LastArtCase> {
 protected:
-    ~LastArtTest() override { UiController::ResetStatics(); }
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_P(LastArtTest, GetLastArtIsTheFirstLevelBelow9999Percent) {
-    UiController::ResetStatics();
     for (const auto& levelProgress : GetParam().progress) {
         auto& slots = UiController::allUiPartyContainers.emplace_back();
         for (float progress : levelProgress) {

@@ -1,16 +1,13 @@
 #include "production/production_fixture.hpp"
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/pool/pool_object.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "production/production_hooks.hpp"
-#include "production/rewarded_ad_gate.hpp"
 
 namespace production_testing {
 
@@ -32,23 +29,9 @@ engine::GameObject* AddPlainChild(engine::GameObject* parent, const std::string&
 }  // namespace
 
 ProductionTest::ProductionTest() {
-    GameController::ResetToUnloaded();
-    UiController::ResetStatics();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
-    PoolManager::Reset();
     auto mediation = std::make_unique<FakeRewardedAds>();
     ads = mediation.get();
     Brindle::Ads::Ads::Init(std::move(mediation));
-}
-
-ProductionTest::~ProductionTest() {
-    GameController::OnRefreshReceived.Clear();
-    Brindle::Ads::Ads::Reset();
-    PoolManager::Reset();
-    ProductionHooks::Reset();
-    RewardedAdGate::Reset();
-    UiController::ResetStatics();
 }
 
 UiPartyContainer* ProductionTest::AddSlot(std::int32_t level, float maxProgress, std::int32_t party) {

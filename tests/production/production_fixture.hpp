@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 #include "production/ui_party_container.hpp"
@@ -35,7 +36,6 @@ public:
 class ProductionTest : public ::testing::Test {
 protected:
     ProductionTest();
-    ~ProductionTest() override;
 
     // The next slot of a level (its id is its index), active, with every label,
     // the lock, the icon, the border, the particle pivot and the upgrade button.
@@ -52,6 +52,7 @@ protected:
     static std::string TextOf(const engine::Ref<engine::Label>& label);
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
     FakeRewardedAds* ads = nullptr;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene3d/material.hpp"
@@ -177,7 +177,7 @@ TEST_F(SlotTest, HoldingRepeatsEveryFifthOfASecondAndStopsWhenTheNextSlotOpens) 
     auto& slots = UiController::allUiPartyContainers[0];
     UiPartyContainer* held = slots[2].get();
     UiPartyContainer* focused = nullptr;
-    ProductionHooks::focusOnOpendParty = [&](UiPartyContainer& target) { focused = &target; };
+    production::ProductionHooks::focusOnOpendParty = [&](UiPartyContainer& target) { focused = &target; };
     GameController::curMoney = 1e12;
     world.frameTime = 0.1f;
     world.RunFrames(1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/money_format.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -101,9 +101,9 @@ TEST_F(UpgradeButtonTest, GlobalUpgradesUpToTheirCaps) {
     for (const Case& c : cases) {
         const std::string name = UiUpgradeContainer::TypeName(c.type) + " " + std::to_string(c.start);
         UiController::ResetStatics();
-        UiController::maxTimeOffline = c.type == Type::offlineTime ? c.start : 3600;
-        UiController::cellProduction = c.type == Type::tapOnCell ? c.start : 100;
-        UiController::curGear = c.type == Type::offlineCells ? static_cast<std::int32_t>(c.start) : 10;
+        if (c.type == Type::offlineTime) UiController::maxTimeOffline = c.start;
+        if (c.type == Type::tapOnCell) UiController::cellProduction = c.start;
+        if (c.type == Type::offlineCells) UiController::curGear = static_cast<std::int32_t>(c.start);
         GameController::curMoney = 1e15;
         UiUpgradeContainer* button = StartedButton(c.type);
         button->Upgrade();
@@ -139,7 +139,7 @@ TEST_F(UpgradeButtonTest, TheAdButtonIsOfferedAfterTwoPurchasesWhileAnAdIsReady)
     const std::int32_t gear = UiController::curGear;
     button->UpgradeWithAds();
     EXPECT_EQ(ads->shows, 1);
-    EXPECT_EQ(RewardedAdGate::curAdsType, RewardedAdGate::typeAdsReward::Upgrade_Party);
+    EXPECT_EQ(production::RewardedAdGate::curAdsType, production::RewardedAdGate::typeAdsReward::Upgrade_Party);
     EXPECT_EQ(button->lvlUpgrade, 0) << "the count starts again";
     EXPECT_EQ(UiController::curGear, gear + 1);
     EXPECT_FALSE(button->bt_for_ads->activeSelf());
@@ -155,7 +155,7 @@ TEST_F(UpgradeButtonTest, ASlotBonusTakenWithAnAdIsFreeAndRestartsThePriceSeries
 
     const double money = GameController::curMoney;
     button->UpgradeWithAds();
-    EXPECT_EQ(RewardedAdGate::curAdsType, RewardedAdGate::typeAdsReward::Upgrade_Anny);
+    EXPECT_EQ(production::RewardedAdGate::curAdsType, production::RewardedAdGate::typeAdsReward::Upgrade_Anny);
     EXPECT_EQ(ads->shows, 1);
     EXPECT_DOUBLE_EQ(GameController::curMoney, money);
     EXPECT_NEAR(slot->kofUpgrade, 1.05f + 0.25f + 0.05f, 1e-5f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "production/production_fixture.hpp"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/label.hpp"
@@ -16,19 +17,16 @@ namespace {
 
 struct MainSceneTest : ::testing::Test {
     void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        PoolManager::Reset();
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
     }
-    void TearDown() override { PoolManager::Reset(); }
     std::string LabelText(const char* name) {
         engine::GameObject* object = world.engine().Find(name);
         auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
         return label ? label->text() : "<missing " + std::string(name) + ">";
     }
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(MainSceneTest, TheGameStartsThroughTheLoaderAndTheCountersFollowTheWallet) {

@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
-#include "production/level_assembly_hooks.hpp"
 #include "production/level_progress.hpp"
-#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
 #include "scenes/game_scenes.hpp"
 
@@ -22,22 +20,10 @@ namespace {
 class PaceTest : public ::testing::Test {
 protected:
     PaceTest() {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         world.frameTime = 0.2f;
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
     }
-    ~PaceTest() override {
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        ProductionHooks::Reset();
-        UiController::ResetStatics();
-    }
-
     static UiPartyContainer* CheapestOpenSlot(const std::vector<engine::Ref<UiPartyContainer>>& slots) {
         UiPartyContainer* cheapest = nullptr;
         for (const auto& slot : slots) {
@@ -59,6 +45,7 @@ protected:
     }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(PaceTest, TheFirstPictureTakesTwentyToFortyMinutes) {
@@ -66,7 +53,7 @@ TEST_F(PaceTest, TheFirstPictureTakesTwentyToFortyMinutes) {
     world.Advance(0.5);
     const auto& slots = UiController::allUiPartyContainers.at(0);
     constexpr double kGiveUpSeconds = 3 * 3600;
-    while (LevelProgressPercent(slots) < kLevelFinishedPercent && world.engine().time().time < kGiveUpSeconds) {
+    while (production::LevelProgressPercent(slots) < production::kLevelFinishedPercent && world.engine().time().time < kGiveUpSeconds) {
         if (UiPartyContainer* slot = CheapestOpenSlot(slots)) BuyWhenAffordable(*slot);
         world.RunFrames(1);
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
-#include "core/pool/pool_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
@@ -12,8 +12,6 @@
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/window_stack.hpp"
 #include "production/level_assembly.hpp"
-#include "production/level_assembly_hooks.hpp"
-#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "scenes/game_scenes.hpp"
@@ -25,24 +23,14 @@ namespace {
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
     void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
-        ProductionHooks::Reset();
-        LevelAssemblyHooks::Reset();
-        PoolManager::Reset();
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
         world.engine().LoadScene("Main");
         world.Advance(0.5);
     }
-    void TearDown() override {
-        GameController::OnRefreshReceived.Clear();
-        PoolManager::Reset();
-        ProductionHooks::Reset();
-        UiController::ResetStatics();
-    }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
     TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
@@ -76,14 +64,14 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     EXPECT_EQ(ui->nameGun->text, "Mona Lisa");
 
     world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
-        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == level_assembly::kTonesTab);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), slot->id_party == production::kTonesTab);
     }
 
     world.Click(ui->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kUpgradesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab);
     for (std::size_t k = 0; k < ui->allUiUpgradeContainer.size(); ++k) {
         EXPECT_EQ(ui->allUiUpgradeContainer[k]->gameObject()->activeSelf(), k < 3) << "button " << k;
     }
@@ -95,10 +83,10 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
 }
 
 TEST_F(PaintingScreenTest, TheDigitKeysChooseTabsUnlessAWindowIsOpen) {
-    const std::pair<engine::Key, std::int32_t> keys[] = {{engine::Key::Alpha2, level_assembly::kTonesTab},
-                                                         {engine::Key::Alpha4, level_assembly::kUpgradesTab},
-                                                         {engine::Key::Alpha3, level_assembly::kColorsTab},
-                                                         {engine::Key::Alpha1, level_assembly::kLinesTab}};
+    const std::pair<engine::Key, std::int32_t> keys[] = {{engine::Key::Alpha2, production::kTonesTab},
+                                                         {engine::Key::Alpha4, production::kUpgradesTab},
+                                                         {engine::Key::Alpha3, production::kColorsTab},
+                                                         {engine::Key::Alpha1, production::kLinesTab}};
     for (const auto& [key, tab] : keys) {
         world.PressKey(key);
         EXPECT_EQ(UiController::curTypeGunPartyInPrefab, tab);
@@ -107,11 +95,11 @@ TEST_F(PaintingScreenTest, TheDigitKeysChooseTabsUnlessAWindowIsOpen) {
     engine::GameObject* window = engine::UiBuilder::CreateCanvas(world.engine(), "SomeWindow")->gameObject();
     window->AddComponent<engine::StackedWindow>();
     world.PressKey(engine::Key::Alpha2);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kLinesTab) << "the window is in front";
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab) << "the window is in front";
     world.PressKey(engine::Key::Escape);
     EXPECT_FALSE(window->activeSelf());
     world.PressKey(engine::Key::Alpha2);
-    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, level_assembly::kTonesTab);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace core {
 
-// Significant digits the platform keeps before applying a custom pattern such
-// as "0.00": a float shows at most 7, a double at most 15, so 1.005 (stored as
-// 1.00499999...) reads as a half, as a player would expect.
+// Before a custom pattern such as "0.00" is applied, the value is rounded to
+// its significant digits: at most 7 for a float, 15 for a double, so 1.005
+// (stored as 1.00499999...) reads as a half, as a player would expect.
 inline constexpr int kSingleSignificantDigits = 7;
 inline constexpr int kDoubleSignificantDigits = 15;
 // Keeps every digit of the binary value (the grouped whole-number format).

@@ -42,7 +42,7 @@ std::string TieredText(double num, std::size_t firstTier) {
     return NonFiniteText(num);
 }
 
-// The largest span the platform's time span holds, in milliseconds.
+// The largest span a time span holds: 2^63 - 1 ticks of 100 ns, in milliseconds.
 constexpr double kMaxSpanMillis = 922337203685477.0;
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string FormattingNum(float num) {
 std::string FormattingNum(double num) {
     if (std::isnan(num)) return NonFiniteText(num);
     if (num < 1000.0) {
-        // Below the float range the conversion would be undefined; the platform gives -Infinity.
+        // Below the float range the narrowing would be undefined; such a value reads -Infinity.
         if (num < std::numeric_limits<float>::lowest()) return NonFiniteText(-std::numeric_limits<double>::infinity());
         return WholeNumberText(std::nearbyint(static_cast<float>(num)));
     }

@@ -16,7 +16,7 @@ namespace Kestrix::Numbers {
 struct xShrink {
     // The value is first rounded to a whole number, ties to even. Non-finite
     // values read "Infinity", "-Infinity" or "NaN"; finite values beyond the
-    // int64 range are clamped to its limit, where the platform would throw.
+    // int64 range are clamped to its limit.
     static std::string Shrink(std::int32_t value);
     static std::string Shrink(std::int64_t value);
     static std::string Shrink(float value);

@@ -1,9 +1,12 @@
 #include "core/loader/loader_panel.hpp"
 
-#include "core/game/game_settings.hpp"
+#include "core/settings/game_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
-#include "progression/ads/ads_controller.hpp"
+
+std::function<bool()> LoaderPanel::adServicesLaunched;
+
+bool LoaderPanel::AdServicesLaunched() { return adServicesLaunched && adServicesLaunched(); }
 
 const char* LoaderPanel::MainSceneName() { return GameSettings::isZodo ? "Main_zodo" : "Main"; }
 
@@ -24,7 +27,7 @@ engine::TimedTask LoaderPanel::Load() {
     auto online = [&engine] {
         return engine.application().internetReachability() != engine::NetworkReachability::NotReachable;
     };
-    while (online() && (!AdsController::Instance || !AdsController::Instance->CanCloseLoader())) {
+    while (online() && !AdServicesLaunched()) {
         co_await engine::NextFrame();
     }
     if (engine::Scene* main = engine.GetScene(MainSceneName())) engine.SetActiveScene(main);

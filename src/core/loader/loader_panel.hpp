@@ -1,7 +1,9 @@
 #pragma once
 // The loader scene's panel: a progress bar while the main scene loads; it
 // closes once the load is done and, while the device is online, once the
-// ad services have started.
+// ad services have started (as adServicesLaunched reports).
+
+#include <functional>
 
 #include "platform/component.hpp"
 
@@ -17,6 +19,10 @@ public:
     engine::Ref<engine::GameObject> _panel;
 
     static const char* MainSceneName();
+    // Set by the ads controller of the main scene; unset, the loader waits
+    // while online, as it does for a controller that has not launched them.
+    static std::function<bool()> adServicesLaunched;
+    static bool AdServicesLaunched();
 
     void Start() override;
     void RemapReferences(const engine::CloneContext& context) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/log.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ struct AppKeys {
 
 std::string ReadAppKey(const std::string& name) {
     const std::string pointer = "/adKit/" + name;
-    std::string key = adkit::DeploymentSettings::Text(pointer);
+    std::string key = desktop_ads::DeploymentSettings::Text(pointer);
     if (key.empty() || AdKitSettings::IsWellFormedAppKey(key)) return key;
     engine::Log::Error("Settings: \"" + pointer +
                        "\" is not 8 lower-case hexadecimal digits; ads run without an application key");
@@ -48,8 +48,8 @@ const std::string& AdKitSettings::IRONSOURCE_APP_KEY_ANDROID() { return Keys().a
 const std::string& AdKitSettings::IRONSOURCE_APP_KEY_IOS() { return Keys().ios; }
 const std::string& AdKitSettings::appId() { return Keys().appId; }
 
-adkit::KitOptions AdKitSettings::KitOptions() {
-    adkit::KitOptions options;
+desktop_ads::KitOptions AdKitSettings::KitOptions() {
+    desktop_ads::KitOptions options;
     options.appKey = appId();
     options.debugLog = OPEN_DEBUG_LOG;
     options.enableBanner = EnableBanner;
@@ -59,7 +59,7 @@ adkit::KitOptions AdKitSettings::KitOptions() {
 }
 
 void AdKitSettings::Reload() {
-    adkit::DeploymentSettings::Reload();
+    desktop_ads::DeploymentSettings::Reload();
     Cache() = ReadKeys();
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/adkit/kit_options.hpp"
+#include "platform/desktop_ads/kit_options.hpp"
 
 class AdKitSettings {
 public:
@@ -26,7 +26,7 @@ public:
     static const std::string& appId();
 
     // What the ad kit runs with.
-    static adkit::KitOptions KitOptions();
+    static desktop_ads::KitOptions KitOptions();
     // Reads the keys again from the settings file.
     static void Reload();
 

@@ -7,9 +7,9 @@
 #include "kit/ads/ad_kit_settings.hpp"
 #include "kit/ads/ads.hpp"
 #include "kit/ads/issdk.hpp"
-#include "platform/adkit/ad_kit.hpp"
-#include "platform/adkit/desktop_ad_kit.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
+#include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/desktop_ads/desktop_ad_kit.hpp"
 #include "platform/log.hpp"
 
 namespace Brindle::Ads {
@@ -19,14 +19,14 @@ std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-AdsStartup::AdsStartup(adkit::Translator translate)
+AdsStartup::AdsStartup(desktop_ads::Translator translate)
     : _gdprIsChecked("GDPRIsChecked", false), onSocialSdkInitialized_([] {
           if (analytics::FacebookSdk::IsInitialized()) analytics::FacebookSdk::ActivateApp();
       }) {
-    if (!adkit::AdKit::IsInstalled()) {
-        adkit::AdKit::Install(std::make_shared<adkit::DesktopAdKit>(AdKitSettings::KitOptions(), std::move(translate)));
+    if (!desktop_ads::AdKit::IsInstalled()) {
+        desktop_ads::AdKit::Install(std::make_shared<desktop_ads::DesktopAdKit>(AdKitSettings::KitOptions(), std::move(translate)));
     }
-    adkit::AdKit::Current().Consent().Init();
+    desktop_ads::AdKit::Current().Consent().Init();
 }
 
 void AdsStartup::LaunchSDKs() {
@@ -38,7 +38,7 @@ void AdsStartup::LaunchSDKs() {
         }
     }
 
-    adkit::IConsentUtility& consent = adkit::AdKit::Current().Consent();
+    desktop_ads::IConsentUtility& consent = desktop_ads::AdKit::Current().Consent();
     const bool enforced = consent.CheckIsGDPREnforcedCountry();
     engine::Log::Info("GDPR ==> checkIsGDPREnforcedCountry():" + BoolText(enforced));
     if (enforced) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/saves/variables.hpp"
-#include "platform/adkit/kit_options.hpp"
+#include "platform/desktop_ads/kit_options.hpp"
 
 namespace Brindle::Ads {
 
@@ -19,7 +19,7 @@ public:
     // Binds "GDPRIsChecked", gives the ad kit the game's settings and the
     // dictionary lookup for its panels (unless a kit is installed already) and
     // initialises the kit's consent utility.
-    explicit AdsStartup(adkit::Translator translate = {});
+    explicit AdsStartup(desktop_ads::Translator translate = {});
 
     void LaunchSDKs();
     void InitAds(bool gdprOk);

@@ -21,7 +21,7 @@ void Run(Ads::Callback callback) {
 
 }  // namespace
 
-ISSDK::ISSDK(bool hasUserConsent) : _hasUserConsent(hasUserConsent), kit_(adkit::AdKit::CurrentShared()) {
+ISSDK::ISSDK(bool hasUserConsent) : _hasUserConsent(hasUserConsent), kit_(desktop_ads::AdKit::CurrentShared()) {
     Manager::BrindleManager::helper().StartTask(ConnectCycle(alive_, this));
 }
 

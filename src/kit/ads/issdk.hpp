@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "kit/ads/ads.hpp"
-#include "platform/adkit/ad_kit.hpp"
+#include "platform/desktop_ads/ad_kit.hpp"
 #include "platform/timed_task.hpp"
 
 namespace Brindle::Ads::Mediations {
@@ -42,7 +42,7 @@ private:
     Ads::Callback _onAdCompleted;
     Ads::Callback _onAdClosed;
 
-    std::shared_ptr<adkit::IAdKit> kit_;
+    std::shared_ptr<desktop_ads::IAdKit> kit_;
     // Lets the connect cycle notice that the adapter is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     bool connected_ = false;

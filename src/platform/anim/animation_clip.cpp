@@ -7,7 +7,7 @@
 
 namespace engine {
 
-AnimationClip::AnimationClip(std::string name, WrapMode wrapMode) : name(std::move(name)), wrapMode(wrapMode) {}
+AnimationClip::AnimationClip(std::string clipName, WrapMode mode) : name(std::move(clipName)), wrapMode(mode) {}
 
 bool AnimationClip::Accepts(float time) const {
     if (std::isfinite(time) && time >= 0) return true;

@@ -36,7 +36,7 @@ struct FloatCurve {
 
 class AnimationClip {
 public:
-    explicit AnimationClip(std::string name = "", WrapMode wrapMode = WrapMode::Once);
+    explicit AnimationClip(std::string clipName = "", WrapMode mode = WrapMode::Once);
 
     std::string name;
     WrapMode wrapMode;

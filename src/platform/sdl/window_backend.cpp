@@ -21,14 +21,14 @@
 namespace engine::sdl {
 
 struct WindowBackend::Parts {
-    Parts(Engine& engine, std::unique_ptr<SdlSession> session, std::unique_ptr<GlWindow> window,
-          std::shared_ptr<FontLibrary> fonts, std::unique_ptr<GlRenderer> renderer)
-        : engine(engine),
-          session(std::move(session)),
-          window(std::move(window)),
-          fonts(std::move(fonts)),
-          renderer(std::move(renderer)),
-          controls(this->window->handle()) {}
+    Parts(Engine& owner, std::unique_ptr<SdlSession> sdl, std::unique_ptr<GlWindow> glWindow,
+          std::shared_ptr<FontLibrary> fontLibrary, std::unique_ptr<GlRenderer> glRenderer)
+        : engine(owner),
+          session(std::move(sdl)),
+          window(std::move(glWindow)),
+          fonts(std::move(fontLibrary)),
+          renderer(std::move(glRenderer)),
+          controls(window->handle()) {}
 
     void Handle(const SDL_Event& event);
     void SyncScreen();

@@ -21,12 +21,12 @@ RectTransform::RectTransform(const RectTransform& other)
       sizeDelta_(other.sizeDelta_) {}
 
 RectTransform::~RectTransform() {
-    if (gameObject() && gameObject()->transform().rect() == this) gameObject()->transform().AttachRect(nullptr);
+    if (gameObject() && gameObject()->transform().rect() == this) gameObject()->transform().AttachRect(nullptr, nullptr);
 }
 
 void RectTransform::Attached() {
     // The copy of a UI object keeps its old local x/y as the anchored position.
-    gameObject()->transform().AttachRect(this);
+    gameObject()->transform().AttachRect(this, this);
 }
 
 // A rectangle that appears or goes changes the children its parent's layout places.

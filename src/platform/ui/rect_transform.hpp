@@ -10,6 +10,7 @@
 
 #include "platform/component.hpp"
 #include "platform/math.hpp"
+#include "platform/transform.hpp"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ struct LayoutSizes {
     bool operator==(const LayoutSizes&) const = default;
 };
 
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform : public Behaviour<RectTransform>, public PlanarPosition {
 public:
     RectTransform() = default;
     // A copy takes the geometry, not the layout bookkeeping of the original.
@@ -56,8 +57,8 @@ public:
     Vec2 size() const { return rect().size; }
     RectTransform* parentRect() const;
     // Position of the pivot in the parent's local space.
-    Vec2 LocalPositionXY() const;
-    void SetLocalPositionXY(Vec2 position);
+    Vec2 LocalPositionXY() const override;
+    void SetLocalPositionXY(Vec2 position) override;
     // Sets the size along one axis by changing sizeDelta (as the anchors allow).
     void SetSize(Vec2 size);
     // Stretches to fill the parent with the given insets.

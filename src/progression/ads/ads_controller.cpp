@@ -1,6 +1,7 @@
 #include "progression/ads/ads_controller.hpp"
 
-#include "core/game/ui_controller.hpp"
+#include "core/economy/economy_values.hpp"
+#include "core/loader/loader_panel.hpp"
 #include "platform/engine.hpp"
 #include "text/localization/localization_controller.hpp"
 
@@ -9,6 +10,7 @@ float AdsController::curTimeX2Speed = 0;
 
 void AdsController::Awake() {
     Instance = this;
+    LoaderPanel::adServicesLaunched = [] { return Instance && Instance->CanCloseLoader(); };
     // The kit's panels speak the player's language.
     _startup.emplace([](const std::string& key) { return LocalizationController::Translate(key); });
 }
@@ -24,8 +26,8 @@ void AdsController::UpdateGDPRSettings() { _startup->UpdateGDPRSettings(); }
 void AdsController::Update() {
     if (curTimeX2Speed > 0) {
         curTimeX2Speed -= engine::Time::deltaTime();
-        UiController::x2_speed = 1;
+        core::EconomyValues::x2_speed = 1;
     } else {
-        UiController::x2_speed = 0;
+        core::EconomyValues::x2_speed = 0;
     }
 }

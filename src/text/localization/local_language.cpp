@@ -1,5 +1,7 @@
 #include "text/localization/local_language.hpp"
 
+namespace text {
+
 LocalLanguage LanguageFromSystem(const std::string& systemLanguage) {
     if (systemLanguage == "Russian" || systemLanguage == "Ukrainian" || systemLanguage == "Belarusian")
         return LocalLanguage::RU;
@@ -12,3 +14,5 @@ LocalLanguage LanguageFromSystem(const std::string& systemLanguage) {
     if (systemLanguage == "German") return LocalLanguage::DE;
     return LocalLanguage::EN;
 }
+
+}  // namespace text

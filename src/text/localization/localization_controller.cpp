@@ -34,7 +34,7 @@ std::optional<LocalDictionary> ReadDictionary() {
 
 LocalLanguage LocalizationController::CurrentLanguage() const {
     if (!PrefsStore::HasKey(kLanguageKey)) {
-        const auto language = LanguageFromSystem(engine::Engine::Current().application().systemLanguage);
+        const auto language = text::LanguageFromSystem(engine::Engine::Current().application().systemLanguage);
         PrefsStore::SetInt(kLanguageKey, static_cast<std::int32_t>(language));
     }
     return static_cast<LocalLanguage>(PrefsStore::GetInt(kLanguageKey, 0));

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game/game_controller.hpp"
-#include "core/game/ui_controller.hpp"
 #include "core/loader/loader_panel.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/ui/image.hpp"
 #include "progression/ads/ads_controller.hpp"
@@ -14,8 +13,6 @@ namespace {
 // A stand-in main scene whose ads controller reports ready when told to.
 struct LoaderTest : ::testing::Test {
     void SetUp() override {
-        GameController::ResetToUnloaded();
-        UiController::ResetStatics();
         world.engine().RegisterScene("Loader", {{[this](engine::Scene& scene) {
             engine::GameObject* root = scene.CreateObject("Loader");
             engine::GameObject* bar = scene.CreateObject("Bar", root);
@@ -35,6 +32,7 @@ struct LoaderTest : ::testing::Test {
         };
     }
     TestWorld world;
+    testing_support::GameStateReset reset;
     engine::Ref<engine::Image> progress;
 };
 

@@ -3,6 +3,7 @@
 #include "core/pool/pool_manager.hpp"
 #include "core/pool/pool_object.hpp"
 #include "core/pool/pool_setup.hpp"
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 
 using testing_support::TestWorld;
@@ -12,7 +13,6 @@ namespace {
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PoolManager::Reset();
         label = world.engine().CreateTemplate("label");
         label->AddComponent<PoolObject>();
         sticky = world.engine().CreateTemplate("ICO");
@@ -20,9 +20,8 @@ protected:
         auto* setup = world.engine().CreateObject("PoolSetup")->AddComponent<PoolSetup>();
         setup->pools = {{"", label, 2, nullptr}, {"", sticky, 1, nullptr}, {"empty", nullptr, 3, nullptr}};
     }
-    void TearDown() override { PoolManager::Reset(); }
-
     TestWorld world;
+    testing_support::GameStateReset reset;
     engine::GameObject* label = nullptr;
     engine::GameObject* sticky = nullptr;
 };

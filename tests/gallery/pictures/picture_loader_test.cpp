@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"title": "P", "type": "Poly", "canvas": {"width": 1, "height": 1},
                        "parts": [{"kind": "tones", "name": "T", "key": "part_light", "icon": "sun-o", "countSteps": 1, "stepProgres": 1}]})",
                    {"polygons"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LoadPicture, MissingFileGivesAnErrorNamingIt) {
     LogCapture log;

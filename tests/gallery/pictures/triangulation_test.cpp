@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PolygonCase{"comb", {{0, 0}, {7, 0}, {7, 3}, {6, 3}, {6, 1}, {5, 1}, {5, 3}, {4, 3}, {4, 1},
                                            {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
                       PolygonCase{"picture-scale arrow", {{100, 300}, {400, 300}, {400, 200}, {600, 400}, {400, 600}, {400, 500}, {100, 500}}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         for (char& c : name) if (c == ' ' || c == '-') c = '_';
         return name;
     });

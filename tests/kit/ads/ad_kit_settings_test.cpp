@@ -7,9 +7,9 @@
 #include "harness/temp_dir.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ad_kit_settings.hpp"
-#include "platform/adkit/deployment_settings.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 
-using adkit::DeploymentSettings;
+using desktop_ads::DeploymentSettings;
 using testing_support::TestWorld;
 
 namespace {

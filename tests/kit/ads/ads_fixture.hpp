@@ -8,25 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "kit/ads/ads.hpp"
 #include "kit/ads/fake_ad_kit.hpp"
-#include "platform/analytics/facebook_sdk.hpp"
 
 namespace testing_support {
 
 class AdsFixture : public ::testing::Test {
 protected:
-    AdsFixture() {
-        adkit::AdKit::Install(kitShared);
-        Brindle::Ads::Ads::Reset();
-        analytics::FacebookSdk::Reset();
-    }
-    ~AdsFixture() override {
-        Brindle::Ads::Ads::Reset();
-        adkit::AdKit::Install(nullptr);
-        analytics::FacebookSdk::Reset();
-    }
+    AdsFixture() { desktop_ads::AdKit::Install(kitShared); }
 
     void SetReachable(bool reachable) {
         world.engine().application().reachabilityProbe = [reachable] {
@@ -51,6 +42,7 @@ protected:
     }
 
     TestWorld world;
+    GameStateReset reset;
     std::shared_ptr<FakeAdKit> kitShared = std::make_shared<FakeAdKit>();
     FakeAdKit& kit = *kitShared;
 };

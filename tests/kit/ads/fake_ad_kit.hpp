@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/adkit/ad_kit.hpp"
+#include "platform/desktop_ads/ad_kit.hpp"
 
 namespace testing_support {
 
-class FakeConsent final : public adkit::IConsentUtility {
+class FakeConsent final : public desktop_ads::IConsentUtility {
 public:
     bool enforced = false;
     bool policyUpdated = false;
@@ -23,7 +23,7 @@ public:
     void ShowGDPRDialog(const std::string& receiverName) override { dialogsShownFor.push_back(receiverName); }
 };
 
-class FakeAdKit final : public adkit::IAdKit {
+class FakeAdKit final : public desktop_ads::IAdKit {
 public:
     bool interstitialReady = false;
     bool rewardedReady = false;
@@ -41,7 +41,7 @@ public:
         calls.push_back("ShowInterstitial(" + placement + ")");
     }
     void HideBanner() override { calls.push_back("HideBanner"); }
-    adkit::IConsentUtility& Consent() override { return consent; }
+    desktop_ads::IConsentUtility& Consent() override { return consent; }
 };
 
 }  // namespace testing_support

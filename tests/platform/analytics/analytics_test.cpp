@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/analytics/analytics_sink.hpp"
 #include "platform/analytics/apps_flyer_sdk.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
-    AnalyticsTest() {
-        FacebookSdk::Reset();
-        AppsFlyerSdk::Reset();
-    }
-    ~AnalyticsTest() override {
-        FacebookSdk::Reset();
-        AppsFlyerSdk::Reset();
-    }
-
     std::vector<nlohmann::json> Lines() const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(world.dataDir() / "analytics.jsonl");
@@ -42,6 +34,7 @@ protected:
     }
 
     testing_support::TestWorld world;
+    testing_support::GameStateReset reset;
 };
 
 TEST_F(AnalyticsTest, EachEventIsOneJsonLineWithTimeSdkEventAndParams) {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                        RawDatabase raw(file);
                        raw.Exec("CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('name', x'00')");
                    }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DamageCase>& test) { return std::string(test.param.name); });
 
 TEST(PrefsStoreRows, UnreadableRowsAreSkippedWithAWarningAndKeptInTheFile) {
     testing_support::TempDir folder;

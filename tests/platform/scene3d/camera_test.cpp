@@ -47,16 +47,16 @@ TEST_P(CameraTest, PointAheadIsAtTheCentreAndLocalRightAndUpAreRightAndUp) {
 TEST_P(CameraTest, ScreenToWorldAndBackIsTheSamePoint) {
     Camera* camera = MakeCamera({-200, 5, -20}, {15, -30, 5});
     for (const Vec3 screen : {Vec3(0, 0, 1), Vec3(540, 960, 25), Vec3(100, 700, 7.5f), Vec3(270, 480, 0.5f)}) {
-        const Vec3 world = camera->ScreenToWorldPoint(screen);
-        ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-2f);
+        const Vec3 point = camera->ScreenToWorldPoint(screen);
+        ExpectNear(camera->WorldToScreenPoint(point), screen, 2e-2f);
     }
 }
 
 TEST_P(CameraTest, ProjectionAndViewMatricesAgreeWithThePointConversions) {
     Camera* camera = MakeCamera({3, -1, 8}, {-20, 140, 10});
-    for (const Vec3 world : {Vec3(0, 0, 0), Vec3(5, 2, -3), Vec3(-4, 1, 1)}) {
-        const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(world, 1);
-        const Vec3 viewport = camera->WorldToViewportPoint(world);
+    for (const Vec3 point : {Vec3(0, 0, 0), Vec3(5, 2, -3), Vec3(-4, 1, 1)}) {
+        const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
+        const Vec3 viewport = camera->WorldToViewportPoint(point);
         if (viewport.z <= camera->nearClipPlane) continue;
         EXPECT_NEAR(clip.x / clip.w, viewport.x * 2 - 1, kEps);
         EXPECT_NEAR(clip.y / clip.w, viewport.y * 2 - 1, kEps);
@@ -79,7 +79,7 @@ TEST_P(CameraTest, RayThroughAScreenPointPassesThroughItsWorldPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PerspectiveAndOrthographic, CameraTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+                         [](const auto& test) { return test.param ? "Orthographic" : "Perspective"; });
 
 TEST(CameraProjection, OrthographicSizeIsHalfTheViewHeight) {
     TestWorld world(false);

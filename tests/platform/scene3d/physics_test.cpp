@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"ScaledDeep", Vec3(0), {1, 1, 4}, Vec3(1), {0, 0}, true, 8},
         BoxCase{"ScaledWide", Vec3(0), {6, 1, 1}, Vec3(1), {2.9f, 0}, true, 9.5f},
         BoxCase{"FlattenedToNothing", Vec3(0), {1, 0, 1}, Vec3(1), {0, 0}, false, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(PhysicsTest, InactiveObjectsAndDisabledCollidersAreIgnored) {
     BoxCollider* hidden = MakeBox("Hidden", {0, 0, 5});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "harness/log_capture.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/log.hpp"
 
@@ -85,13 +86,10 @@ TEST(MixerAudioBackend, FilesThatAreNotSoundAreRefused) {
 
 TEST(MixerAudioBackend, NoDeviceMeansSilenceWithOneWarning) {
     ScopedAudioDriver driver("no-such-driver");
-    int warnings = 0;
-    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Warning && text.find("runs on silently") != std::string_view::npos) ++warnings;
-    });
-    engine::Log::SetQuiet(true);
+    const testing_support::LogCapture log;
     EXPECT_EQ(engine::sdl::MixerAudioBackend::Open(), nullptr);
-    engine::Log::RemoveListener(listener);
+    int warnings = 0;
+    for (const std::string& text : log.warnings) warnings += text.find("runs on silently") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 

@@ -1,14 +1,11 @@
 #include "offscreen_world.hpp"
 
-#include "platform/log.hpp"
-#include "platform/standard_systems.hpp"
+#include "platform/systems/standard_systems.hpp"
 
 namespace render_testing {
 
 OffscreenWorld::OffscreenWorld(int width, int height)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
-    engine::Log::SetQuiet(true);
-    listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) { logs_.emplace_back(text); });
     engine_->SetClock(clock_);
     engine_->application().SetPersistentDataPath(dir_.path());
     engine::InstallStandardSystems(*engine_);
@@ -25,7 +22,6 @@ OffscreenWorld::~OffscreenWorld() {
     // The backend lets go of the engine before the engine goes.
     backend_.reset();
     engine_.reset();
-    engine::Log::RemoveListener(listener_);
 }
 
 void OffscreenWorld::Step() {
@@ -42,19 +38,6 @@ engine::sdl::RgbaImage OffscreenWorld::Render() {
     Step();
     engine_->SetRenderer(nullptr);
     return backend_->Capture();
-}
-
-bool OffscreenWorld::LogContains(const std::string& text) const {
-    for (const std::string& line : logs_) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string OffscreenWorld::LogText() const {
-    std::string text;
-    for (const std::string& line : logs_) text += line + "\n";
-    return text;
 }
 
 std::filesystem::path ArtifactPath(const std::string& fileName) {

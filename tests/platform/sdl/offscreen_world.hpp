@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/log_capture.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/clock.hpp"
 #include "platform/engine.hpp"
@@ -32,18 +33,17 @@ public:
     void RunFrames(int n);
     engine::sdl::RgbaImage Render();
 
-    bool LogContains(const std::string& text) const;
-    std::string LogText() const;
+    bool LogContains(const std::string& text) const { return log_.Contains(text); }
+    std::string LogText() const { return log_.Text(); }
 
 private:
     void Step();
 
+    testing_support::LogCapture log_;
     testing_support::TempDir dir_;
     std::shared_ptr<engine::ManualClock> clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::sdl::WindowBackend> backend_;
-    std::vector<std::string> logs_;
-    int listener_ = 0;
 };
 
 // Where tests keep the pictures they drew, for people to look at.

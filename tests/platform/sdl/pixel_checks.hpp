@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "harness/visual_scene.hpp"
 #include "platform/math.hpp"
 #include "platform/sdl/rgba_image.hpp"
-#include "visual_scene.hpp"
 
 namespace render_testing {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/visual_scene.hpp"
 #include "offscreen_world.hpp"
 #include "pixel_checks.hpp"
-#include "visual_scene.hpp"
 
 namespace {
 

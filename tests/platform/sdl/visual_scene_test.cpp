@@ -5,10 +5,10 @@
 
 #include <map>
 
+#include "harness/visual_scene.hpp"
 #include "offscreen_world.hpp"
 #include "pixel_checks.hpp"
 #include "platform/sdl/png_file.hpp"
-#include "visual_scene.hpp"
 
 namespace {
 

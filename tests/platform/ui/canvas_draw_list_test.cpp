@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"WideFit", 1080, 960, ScreenMatchMode::Fit, 1, {540, 960}},
                       ScreenCase{"WideExpand", 1080, 960, ScreenMatchMode::Expand, 1, {1080, 960}},
                       ScreenCase{"MatchWidth", 1080, 960, ScreenMatchMode::MatchWidthOrHeight, 2, {540, 480}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UiDrawList, ItemsComeInDrawOrderWithTintAndGroupAlpha) {
     UiWorld world;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"ColumnWidened", [](Column& c) { c.box->SetSizeDelta({300, c.box->sizeDelta().y}); }, 1, true},
         MarkCase{"LabelOutsideEveryLayout", [](Column& c) { c.loose->SetText("a much longer text than before"); }, 0,
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LayoutSystem, TheRebuiltColumnFollowsTheChange) {
     UiWorld world;

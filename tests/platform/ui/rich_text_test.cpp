@@ -7,9 +7,9 @@ using namespace engine;
 namespace {
 
 struct SpanExpectation {
-    SpanExpectation(std::string text, std::optional<Color> color = std::nullopt, float size = 0, bool bold = false,
-                    std::string link = "")
-        : text(std::move(text)), color(color), size(size), bold(bold), link(std::move(link)) {}
+    SpanExpectation(std::string spanText, std::optional<Color> spanColor = std::nullopt, float spanSize = 0,
+                    bool spanBold = false, std::string spanLink = "")
+        : text(std::move(spanText)), color(spanColor), size(spanSize), bold(spanBold), link(std::move(spanLink)) {}
     std::string text;
     std::optional<Color> color;
     float size;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"UnknownTagsAreDroppedStrayBracketsStay", "a<u>b</u> < c <3 <sprite=1>d", {{"ab < c <3 d"}}},
         MarkupCase{"UnclosedTagAtTheEndIsText", "x <color=#fff", {{"x <color=#fff"}}},
         MarkupCase{"StrayClosingTagsAreIgnored", "</color></b>plain", {{"plain"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichText, PlainSpansShowMarkupLiterally) {
     const auto spans = PlainTextSpans("<b>not bold</b>");

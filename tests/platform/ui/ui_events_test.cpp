@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Overlays, OverlayTest,
                          ::testing::Values(OverlayCase{"Blocking", true, true, false},
                                            OverlayCase{"NotATarget", false, true, true},
                                            OverlayCase{"GroupLetsThrough", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UiEvents, RaycastListsTopMostFirstAcrossCanvasesAndHierarchy) {
     UiWorld world;

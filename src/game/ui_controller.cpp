@@ -1,0 +1,183 @@
+#include "game/ui_controller.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/formatting/date_text.hpp"
+#include "core/formatting/general_number.hpp"
+#include "core/formatting/money_format.hpp"
+#include "core/formatting/percent_format.hpp"
+#include "core/pool/pool_manager.hpp"
+#include "core/settings/game_settings.hpp"
+#include "gallery/gun_party_prefab.hpp"
+#include "gallery/picture_hooks.hpp"
+#include "game/game_controller.hpp"
+#include "platform/engine.hpp"
+#include "platform/prefs/prefs_store.hpp"
+#include "platform/scene3d/particle_system.hpp"
+#include "platform/scene3d/text_mesh.hpp"
+#include "platform/tween/tweens.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/rich_label.hpp"
+#include "production/level_assembly_hooks.hpp"
+#include "production/level_progress.hpp"
+#include "production/production_hooks.hpp"
+#include "text/localization/localization_controller.hpp"
+
+using engine::PrefsStore;
+
+std::string UiController::pathToPrefabCoin = "Coin";
+engine::Ref<UiController> UiController::Instance;
+
+void UiController::ResetStatics() {
+    ResetEconomy();
+    allUiPartyContainers.clear();
+    for (auto* lists : PartLists()) lists->clear();
+    curTypeGunPartyInPrefab = 0;
+    curTypeGunPartyInPrefab_before = 0;
+}
+
+std::string UiController::FormattingNum(float num) { return core::FormattingNum(num); }
+std::string UiController::FormattingNum(double num) { return core::FormattingNum(num); }
+std::string UiController::FormatTime(float time) { return core::FormatTime(time); }
+
+void UiController::Awake() {
+    Instance = this;
+    for (auto* lists : PartLists()) lists->clear();
+    const engine::Ref<UiController> self(this);
+    production::ProductionHooks::focusOnOpendParty = [self](UiPartyContainer& target) {
+        if (self) self->FocusOnOpendParty(&target);
+    };
+    gallery::PictureHooks::currentLevelPercent = production::CurrentLevelPercent;
+    gallery::PictureHooks::taskHost = [self]() -> engine::Component* {
+        return self && self->gameObject()->activeInHierarchy() ? self.get() : nullptr;
+    };
+    RefreshProgresText();
+    if (rotator) startRotator = rotator->transform().rotation();
+    SubscribeUpgradeMark();
+    _GameController = GetComponent<GameController>();
+    curPrestigeLvl = PrefsStore::GetFloat("curPrestigeLvl", 0);
+    tempPrestige = PrefsStore::GetFloat("tempPrestige", 0);
+    LastBonusId.emplace("LastBonusId", -1);
+    PR_time = PrefsStore::GetFloat("PR_time", 0);
+}
+
+void UiController::Start() {
+    engine::GetInput().simulateMouseWithTouches = true;
+    if (engine::GameObject* coins = engine::Engine::Current().Find("panel_for_coins")) {
+        panelForCoin = coins->transform().rect();
+    }
+    RefreshMoneyText();
+    GlobalSecondX = GameSettings::isZodo ? 100 : 1;
+    if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
+}
+
+void UiController::SavePrefs() {
+    if (_prodMultActiveted) cellProduction = _originProduction;
+    PrefsStore::SetFloat("PR_time", PR_time);
+    PrefsStore::SetFloat("curPrestigeLvl", curPrestigeLvl);
+    PrefsStore::SetFloat("tempPrestige", tempPrestige);
+    PrefsStore::SetString("timeWhenClose", core::FormatDateTime(engine::Engine::Current().Now()));
+    PrefsStore::Save();
+}
+
+void UiController::RefreshMoneyText() { StartTask(MoneyText()); }
+
+void UiController::RefreshProgresText() { StartTask(ProgressText()); }
+
+engine::TimedTask UiController::MoneyText() {
+    if (_curMoney) _curMoney->SetText(FormattingNum(GameController::curMoney));
+    if (const GunPartyPrefab* picture = CurrentPicture(); picture && nameGun) nameGun->text = picture->nameGun;
+    if (cellProductionText) cellProductionText->SetText("+" + FormattingNum(cellProduction));
+    co_await engine::WaitForSeconds(0.5);
+    const float multiplier = IncomeMultiplier();
+    if (_curSeconds) {
+        _curSeconds->SetText("<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
+                             LocalizationController::Translate("sec") + "</color>");
+    }
+    if (multiplierLabel) {
+        std::string text = core::FormatFloat(multiplier) + "x";
+        std::replace(text.begin(), text.end(), ',', '.');
+        multiplierLabel->SetText(text);
+    }
+    StartTask(MoneyText());
+}
+
+float UiController::CurrentLevelProgress() const { return production::CurrentLevelPercent(); }
+
+engine::TimedTask UiController::ProgressText() {
+    co_await engine::WaitForSeconds(1);
+    const float percent = CurrentLevelProgress();
+    if (curProgress) curProgress->text = core::FormatPercent2(percent) + "%";
+    if (circleProgress) circleProgress->SetFillAmount(percent / 100.0f);
+    StartTask(ProgressText());
+    OnCurrentPictureProgress(percent);
+}
+
+void UiController::OnCurrentPictureProgress(float percent) {
+    if (percent < production::kLevelFinishedPercent) return;
+    const std::int32_t level = GameController::IdCurGunSelect();
+    if (PrefsStore::GetInt("designed_" + std::to_string(level), 0) != 0 || _changeLevelLaunched) return;
+    if (PrefsStore::GetInt("SecondPlay", 0) == 1 && PrefsStore::GetInt("GalleryTutorShowed", 0) == 0) {
+        PrefsStore::SetInt("GalleryTutorShowed", 1);
+        production::LevelAssemblyHooks::ShowGalleryTutor();
+    }
+    production::LevelAssemblyHooks::ChangeLevel(level);
+}
+
+void UiController::UpdateProductionText(bool onlyUpdate) {
+    engine::GameObject* label = PoolManager::GetObject("label");
+    if (!label) return;
+    if (!onlyUpdate && addMoneyButton) {
+        label->SetParent(addMoneyButton->gameObject(), false);
+        label->transform().SetLocalPosition({0, 0, 10});
+        label->transform().SetLocalScale(engine::Vec3(1));
+        label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    }
+    if (auto* text = label->GetComponentInChildren<engine::Label>())
+        text->SetText("+ " + FormattingNum(cellProduction));
+}
+
+void UiController::ClickAddMoneyButton() {
+    if (addMoneyButton) {
+        auto& button = addMoneyButton->gameObject()->transform();
+        engine::tween::PunchScale(button, engine::Vec3(0.2f), 0.1f, 10, 1);
+        engine::tween::Scale(button, 1.0f, 0.5f);
+    }
+    GameController::AddMoney(static_cast<double>(cellProduction));
+    ++countBulletClick;
+    if (psCoin) psCoin->Play();
+    UpdateProductionText(false);
+}
+
+void UiController::OpenWarningWindow() {
+    if (prestigeMain_window) prestigeMain_window->SetActive(false);
+    if (prestigeWarning_window) prestigeWarning_window->SetActive(true);
+}
+
+void UiController::CloseWarningWindow() {
+    for (auto* window : {blackScreenForWindow.get(), prestigeMain_window.get(), prestigeWarning_window.get()}) {
+        if (window) window->SetActive(false);
+    }
+}
+
+void UiController::Update() {
+    if (!animationCompletedPlayed && rotator) {
+        auto& turntable = rotator->transform();
+        const float t = std::min(engine::Time::deltaTime(), 1.0f);
+        turntable.SetRotation(engine::Slerp(turntable.rotation(), startRotator, t));
+    }
+    if (GameController::developerKeys && engine::GetInput().GetKeyDown(engine::Key::P)) FillCurrentLevelForTesting();
+}
+
+void UiController::OnApplicationPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void UiController::OnApplicationFocus(bool focused) {
+    if (!focused) SavePrefs();
+}
+
+void UiController::OnApplicationQuit() { SavePrefs(); }

@@ -1,0 +1,183 @@
+#pragma once
+// The central controller of the painting screen: the head-up display's
+// counters, the level assembly with its tabs, saving the prestige values and
+// the leave time, and the turntable's return to rest. The economy values saved
+// with the wallet are those of core::EconomyValues, the producer slots of every
+// level those of production::LevelSlots.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/economy/economy_values.hpp"
+#include "core/saves/variables.hpp"
+#include "gallery/part_entry_ref.hpp"
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+#include "platform/ui/sprite.hpp"
+#include "production/level_slots.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+class Label;
+class ParticleSystem;
+class RectTransform;
+class RichLabel;
+class ScrollRect;
+class TextMesh3D;
+}  // namespace engine
+class GameController;
+class GunPartyPrefab;
+class UiPartyContainer;
+class UiUpgradeContainer;
+
+class UiController : public engine::Behaviour<UiController>,
+                     public core::EconomyValues,
+                     public production::LevelSlots {
+public:
+    static std::string pathToPrefabCoin;
+    static engine::Ref<UiController> Instance;
+    // The part entries of every level: all of them, then those of each group tab
+    // (lines with categories, tones, colours).
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_butt;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_bulk;
+    static std::vector<std::vector<gallery::PartEntryRef>> allGunPartyInPrefab_burrel;
+    // The tab last opened (1 lines, 2 tones, 3 colours, 4 upgrades) and the group tab to return to.
+    static std::int32_t curTypeGunPartyInPrefab;
+    static std::int32_t curTypeGunPartyInPrefab_before;
+    // The values every static holds when the process starts.
+    static void ResetStatics();
+
+    static std::string FormattingNum(float num);
+    static std::string FormattingNum(double num);
+    static std::string FormatTime(float time);
+
+    float tempPrestige = 0;
+    std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
+    bool _prodMultActiveted = false;
+    float _originProduction = 0;
+    bool _changeLevelLaunched = false;
+
+    // Set by the scene.
+    engine::Ref<engine::GameObject> rotator;
+    engine::Ref<engine::RichLabel> _curMoney;
+    engine::Ref<engine::RichLabel> _curSeconds;
+    engine::Ref<engine::Label> multiplierLabel;
+    engine::Ref<engine::Label> cellProductionText;
+    engine::Ref<engine::TextMesh3D> nameGun;
+    engine::Ref<engine::TextMesh3D> curProgress;
+    engine::Ref<engine::Image> circleProgress;
+    engine::Ref<engine::GameObject> exclamationMarkUpgrade;
+    engine::Ref<engine::RectTransform> addMoneyButton;
+    engine::Ref<engine::GameObject> prestigeMain_window;
+    engine::Ref<engine::GameObject> prestigeWarning_window;
+    engine::Ref<engine::GameObject> blackScreenForWindow;
+    engine::Ref<engine::RectTransform> panelForCoin;
+    // The upgrade buttons of the upgrades tab, the three global ones first.
+    std::vector<engine::Ref<UiUpgradeContainer>> allUiUpgradeContainer;
+    engine::Ref<engine::Label> secondX_label;
+    engine::Ref<engine::ParticleSystem> psCoin;
+
+    // The picture of every level, in level order (filled by the build).
+    std::vector<engine::Ref<GunPartyPrefab>> tempAllGuns;
+    // The highlighted tab (tab id - 1).
+    std::int32_t curIdParty = 0;
+    // The slot list: the row template, the rows' parent, the scroll view and its content.
+    engine::Ref<engine::GameObject> partyContainerTemplate;
+    engine::Ref<engine::GameObject> middlePanel;
+    engine::Ref<engine::ScrollRect> scrollRectMiddlePanel;
+    engine::Ref<engine::RectTransform> contentPanelUpgrade;
+    // The template of a slot's paid upgrade button, copied for every slot into
+    // the upgrades tab after the global buttons.
+    engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
+    // The gallery room's anchor for the copy of each level's finished picture;
+    // a level without an anchor gets no copy.
+    std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
+    // The tab bar: icons, names and backgrounds of the four tabs, the icon of each group tab.
+    std::vector<engine::Ref<engine::Image>> allLinkToIcon_DownPanel;
+    std::vector<engine::Ref<engine::Label>> allLinkToName_DownPanel;
+    std::vector<engine::Ref<engine::Image>> allImageChoiseBg_DownPanel;
+    std::vector<engine::SpritePtr> allIconButt_DownPanel;
+    std::vector<engine::SpritePtr> allIconBulk_DownPanel;
+    std::vector<engine::SpritePtr> allIconBarrel_DownPanel;
+    engine::Color acitveChoisePartyIco = engine::Color::White();
+    engine::Color nonAcitveChoisePartyIco = engine::Color::White();
+    engine::Color acitveChoisePartyText = engine::Color::White();
+    engine::Color nonAcitveChoisePartyText = engine::Color::White();
+
+    // The last tab chosen, kept in the store ("LastCategory", default 1).
+    static std::int32_t LastCategory();
+    static void SetLastCategory(std::int32_t id);
+    // The current level's picture, or null when the level has none.
+    GunPartyPrefab* CurrentPicture() const;
+
+    engine::Quat startRotator{1, 0, 0, 0};
+
+    void SavePrefs();
+    void RefreshMoneyText();
+    void RefreshProgresText();
+    void UpdateProductionText(bool onlyUpdate);
+    // One tap on the add-money button: pays the money per tap.
+    void ClickAddMoneyButton();
+    std::int32_t countBulletClick = 0;
+    void OpenWarningWindow();
+    void CloseWarningWindow();
+    // Shows the upgrade mark when the money reaches the price of any listed button.
+    void CheckCanUpgrade();
+    // The buy quantity of a slot purchase: 1, 10, 50, 100, then 1 again.
+    void SwitchSecondAddX();
+    // The current level's completion in percent (0 when it has no slots).
+    float CurrentLevelProgress() const;
+
+    // Builds the producer slots of every level object (in level order).
+    void InitPartyContainer(const std::vector<engine::Ref<engine::GameObject>>& gun);
+    // For the tab buttons (ids 1 to 4): remembers the tab, opens it and scrolls to its work.
+    void ChoiseParty(std::int32_t id);
+    void InvokeChoiseParty();
+    // Shows the rows of one tab of the current level and highlights the tab.
+    void OpenAllContainersForParty(std::int32_t id);
+    // Opens the tab of the first unfinished slot (of the group id, any group for 0) and scrolls to it.
+    void SetParty(std::int32_t id);
+    // Opens the tab of a slot that has just opened and scrolls to it.
+    void FocusOnOpendParty(UiPartyContainer* target);
+    // Toggles between a group tab and the idle spin of the picture.
+    void FullscreenMode();
+    // Redraws the tab bar's icons and names.
+    void RefreshDownPanel();
+    // The first level whose picture is not finished (0 when all are).
+    static std::int32_t GetLastArt();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    // The four per-level part lists.
+    static std::array<std::vector<std::vector<gallery::PartEntryRef>>*, 4> PartLists();
+    void SubscribeUpgradeMark();
+    engine::TimedTask MoneyText();
+    engine::TimedTask ProgressText();
+    // A finished current picture starts the level change, once per picture.
+    void OnCurrentPictureProgress(float percent);
+    void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);
+    UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
+    void CreateSlotUpgrade(UiPartyContainer& slot);
+    void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
+    engine::TimedTask InvokeChoisePartyLater();
+    // The offset from the content's top down to a row, in the scroll view's space.
+    float RowDepth(const engine::GameObject& row) const;
+    void ScrollContentTo(float depth, float duration, bool easeInOutSine);
+    // Developer key P: every slot of the current level to its maximum minus 10.
+    void FillCurrentLevelForTesting();
+
+    engine::Ref<GameController> _GameController;
+    std::optional<int> upgradeMarkSubscription_;
+};

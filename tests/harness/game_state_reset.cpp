@@ -1,0 +1,40 @@
+#include "harness/game_state_reset.hpp"
+
+#include "core/loader/loader_panel.hpp"
+#include "core/pool/pool_manager.hpp"
+#include "gallery/gallery_state.hpp"
+#include "gallery/picture_hooks.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "kit/ads/ads.hpp"
+#include "platform/analytics/apps_flyer_sdk.hpp"
+#include "platform/analytics/facebook_sdk.hpp"
+#include "platform/desktop_ads/ad_kit.hpp"
+#include "production/level_assembly_hooks.hpp"
+#include "production/production_hooks.hpp"
+#include "production/rewarded_ad_gate.hpp"
+#include "progression/ads/ads_controller.hpp"
+
+namespace testing_support {
+
+void GameStateReset::ResetAll() {
+    GameController::ResetToUnloaded();
+    GameController::OnRefreshReceived.Clear();
+    GameController::OnGemsChanged.Clear();
+    GameController::developerKeys = false;
+    UiController::ResetStatics();
+    production::ProductionHooks::Reset();
+    production::LevelAssemblyHooks::Reset();
+    production::RewardedAdGate::Reset();
+    gallery::PictureHooks::Reset();
+    ChoiseArt::galleryIsOpen = false;
+    LoaderPanel::adServicesLaunched = nullptr;
+    AdsController::curTimeX2Speed = 0;
+    PoolManager::Reset();
+    Brindle::Ads::Ads::Reset();
+    desktop_ads::AdKit::Install(nullptr);
+    analytics::FacebookSdk::Reset();
+    analytics::AppsFlyerSdk::Reset();
+}
+
+}  // namespace testing_support
