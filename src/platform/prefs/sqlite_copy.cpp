@@ -1,5 +1,8 @@
 #include "platform/prefs/sqlite_copy.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "platform/prefs/sqlite_handles.hpp"
@@ -20,6 +23,15 @@ SqliteConnection OpenConnection(const std::filesystem::path& file, int flags, st
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     return connection;
+}
+
+// Flushes a file (or a folder's list of names) to the disk; false when that fails.
+bool SyncToDisk(const std::filesystem::path& path, bool folder) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& file) { return file.string() + ".part"; }
@@ -60,6 +72,8 @@ bool CopyStore(const std::filesystem::path& from, const std::filesystem::path& t
         if (!source) return false;
         SqliteConnection target = OpenConnection(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
         if (!target) return false;
+        // A fresh file under a temporary name needs no journal; it is made durable once, below.
+        sqlite3_exec(target.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (!RunBackup(source.get(), target.get(), error)) {
             target.reset();
             RemoveWithCompanions(part);
@@ -68,12 +82,19 @@ bool CopyStore(const std::filesystem::path& from, const std::filesystem::path& t
         // A self-contained file: no journal beside it once the connection closes.
         sqlite3_exec(target.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     }
+    // Durable before it takes its name, so a crash never leaves a torn copy under a backup's name.
+    if (!SyncToDisk(part, false)) {
+        error = "cannot write " + part.string() + " to the disk";
+        RemoveWithCompanions(part);
+        return false;
+    }
     std::filesystem::rename(part, to, ec);
     if (ec) {
         error = "cannot rename " + part.string() + " to " + to.string() + ": " + ec.message();
         RemoveWithCompanions(part);
         return false;
     }
+    SyncToDisk(to.parent_path(), true);
     return true;
 }
 
