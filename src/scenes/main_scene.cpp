@@ -2,6 +2,7 @@
 
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
+#include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
@@ -9,6 +10,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/cross_promo_panel.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
@@ -35,6 +38,8 @@ void BuildControllers(engine::Scene& scene) {
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
     BuildStudio(scene, *game, *ui);
+    // The kit's country lookup, ready for a caller; this game starts none.
+    scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
 
 void BuildScreen(engine::Scene& scene) {
@@ -45,6 +50,8 @@ void BuildScreen(engine::Scene& scene) {
     BuildHud(canvas, Controller<GameController>(scene), ui);
     BuildPaintingPanel(canvas, ui);
     BuildTabBar(canvas, ui);
+    BuildCrossPromoPanel(canvas);
+    BuildConsentWindow(engine::Engine::Current());
     canvas->AddComponent<SaveRestoredNotice>();
 }
 

@@ -7,6 +7,10 @@
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "kit/ads/ads.hpp"
+#include "kit/consent/gdpr.hpp"
+#include "kit/crosspromo/brindle_more.hpp"
+#include "kit/crosspromo/cross_promo_server.hpp"
+#include "kit/geo/geo.hpp"
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
@@ -35,6 +39,18 @@ void GameStateReset::ResetAll() {
     desktop_ads::AdKit::Install(nullptr);
     analytics::FacebookSdk::Reset();
     analytics::AppsFlyerSdk::Reset();
+    ResetServicesKit();
+}
+
+void GameStateReset::ResetServicesKit() {
+    using Brindlewerk::CrossPromo::BrindleMore;
+    BrindleMore::CurrentAd.reset();
+    BrindleMore::CrossPromoStatus = BrindleMore::Status::Offline;
+    Brindlewerk::CrossPromo::Core::CrossPromoServer::Analytics::UserGeoData.reset();
+    Brindlewerk::GEO::GEO::Info = {};
+    Brindlewerk::GDPR::GDPR::IDFA.clear();
+    Brindlewerk::GDPR::GDPR::OnWindowClosed = {};
+    Brindlewerk::GDPR::GDPR::AdsSettingsCallback = {};
 }
 
 }  // namespace testing_support

@@ -66,6 +66,7 @@ std::optional<UiRenderer> UiRenderer::Create(std::shared_ptr<FontLibrary> fonts,
 }
 
 void UiRenderer::Render(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles, PixelSize target) {
+    textures_.ReleaseUnused();
     batch_.Begin(target);
     for (const UiDrawItem& item : items) {
         switch (item.kind) {
@@ -90,6 +91,10 @@ void UiRenderer::AddArea(const ItemFrame& frame, const Rect& area, const AtlasSl
 
 void UiRenderer::DrawImage(const UiDrawItem& item) {
     const Image& image = *item.image;
+    if (image.texture()) {
+        DrawTexture(item);
+        return;
+    }
     const ItemFrame frame(item, image.cornerRadius());
     const Rgba8 color = Rgba8::From(item.color);
     const AtlasSlot* slot = &atlas_.White();
@@ -124,6 +129,18 @@ void UiRenderer::DrawImage(const UiDrawItem& item) {
     } else {
         batch_.AddQuad(vertex(polygon[0]), vertex(polygon[1]), vertex(polygon[2]), vertex(polygon[3]));
     }
+}
+
+// A render texture over the whole rectangle; the GPU copy keeps rows bottom-up, so uv (0, 0) is bottom-left.
+void UiRenderer::DrawTexture(const UiDrawItem& item) {
+    const GLuint texture = textures_.Sample(item.image->texture());
+    if (!texture) return;
+    const ItemFrame frame(item, item.image->cornerRadius());
+    const Rgba8 color = Rgba8::From(item.color);
+    const Rect& area = item.localRect;
+    auto vertex = [&](Vec2 local) { return frame.Vertex(local, (local - area.min) / glm::max(area.size, Vec2(1e-6f)), color); };
+    batch_.SetTexture(texture);
+    batch_.AddQuad(vertex(area.min), vertex({area.min.x, area.max().y}), vertex(area.max()), vertex({area.max().x, area.min.y}));
 }
 
 void UiRenderer::DrawLabel(const UiDrawItem& item) {

@@ -2,6 +2,7 @@
 
 #include "core/economy/economy_values.hpp"
 #include "core/loader/loader_panel.hpp"
+#include "kit/consent/gdpr.hpp"
 #include "platform/engine.hpp"
 #include "text/localization/localization_controller.hpp"
 
@@ -13,6 +14,10 @@ void AdsController::Awake() {
     LoaderPanel::adServicesLaunched = [] { return Instance && Instance->CanCloseLoader(); };
     // The kit's panels speak the player's language.
     _startup.emplace([](const std::string& key) { return LocalizationController::Translate(key); });
+    // The consent window opened without a callback closes with this controller's settings refresh.
+    Brindlewerk::GDPR::GDPR::AdsSettingsCallback = [] {
+        if (Instance) Instance->UpdateGDPRSettings();
+    };
 }
 
 void AdsController::Start() { LaunchSDKs(); }
