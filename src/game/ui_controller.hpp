@@ -94,6 +94,9 @@ public:
     // The template of a slot's paid upgrade button, copied for every slot into
     // the upgrades tab after the global buttons.
     engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
+    // The template of a slot's one-off upgrade taken with a rewarded ad, copied
+    // for every slot after its paid button.
+    engine::Ref<engine::GameObject> upgradeWithAdsTemplate;
     // The gallery room's anchor for the copy of each level's finished picture;
     // a level without an anchor gets no copy.
     std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
@@ -164,12 +167,18 @@ private:
     static std::array<std::vector<std::vector<gallery::PartEntryRef>>*, 4> PartLists();
     void SubscribeUpgradeMark();
     engine::TimedTask MoneyText();
+    // The income per second and its multiplier.
+    void DrawIncome();
+    engine::TimedTask FirstIncomeText();
     engine::TimedTask ProgressText();
+    // The current picture's completion in text and ring; returns it in percent.
+    float DrawCompletion();
     // A finished current picture starts the level change, once per picture.
     void OnCurrentPictureProgress(float percent);
     void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);
     UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
-    void CreateSlotUpgrade(UiPartyContainer& slot);
+    // One of the slot's pair of upgrade buttons from its template; null without one.
+    UiUpgradeContainer* CreateSlotUpgrade(UiPartyContainer& slot, const engine::GameObject* templ);
     void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
     engine::TimedTask InvokeChoisePartyLater();
     // The offset from the content's top down to a row, in the scroll view's space.

@@ -89,7 +89,8 @@ void BuildAddMoneyButton(engine::GameObject* canvas, UiController& ui) {
     style.cornerRadius = 40;
     engine::Button* button = UiBuilder::CreateButton(canvas, "AddMoneyButton", "", Vec2(80), style);
     // Left of the picture's name, level with the buy switch on the right, clear of wide pictures.
-    Place(button, {0, 0.5f}, {18, 8}, Vec2(80));
+    // Pivoted at its centre, so the floating "+" labels rise from its middle.
+    Place(button, {0, 0.5f}, {18 + 40, 8}, Vec2(80), Vec2(0.5f));
     Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("hand-pointer-o"), Vec2(38),
                                  Color::White()),
           {0.5f, 0.5f}, Vec2(0), Vec2(38));

@@ -14,6 +14,7 @@
 #include "scenes/cross_promo_panel.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
+#include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
@@ -46,10 +47,11 @@ void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject* column = BuildPortraitColumn(canvas);
     auto& ui = Controller<UiController>(scene);
-    BuildHud(canvas, Controller<GameController>(scene), ui);
-    BuildPaintingPanel(canvas, ui);
-    BuildTabBar(canvas, ui);
+    BuildHud(column, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(column, ui);
+    BuildTabBar(column, ui);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
     canvas->AddComponent<SaveRestoredNotice>();

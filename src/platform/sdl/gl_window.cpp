@@ -37,6 +37,10 @@ Created TryCreate(const WindowSettings& settings, int samples) {
                                       settings.y.value_or(SDL_WINDOWPOS_CENTERED), settings.width, settings.height,
                                       flags);
     if (!created.window) return created;
+    // Only a window the player sees can be dragged smaller; offscreen targets keep the size asked for.
+    if (settings.resizable && settings.visible) {
+        SDL_SetWindowMinimumSize(created.window, settings.minWidth, settings.minHeight);
+    }
     created.context = SDL_GL_CreateContext(created.window);
     if (!created.context) {
         SDL_DestroyWindow(created.window);

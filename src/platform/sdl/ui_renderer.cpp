@@ -145,7 +145,21 @@ void UiRenderer::DrawTexture(const UiDrawItem& item) {
 
 void UiRenderer::DrawLabel(const UiDrawItem& item) {
     const ItemFrame frame(item, 0);
-    for (const GlyphQuad& quad : TextQuads(item.label->Layout(), text_, item.pixelScale)) {
+    const Label& label = *item.label;
+    const std::vector<GlyphQuad> quads = TextQuads(label.Layout(), text_, item.pixelScale);
+    if (label.outlineWidth() > 0 && label.outlineColor().a > 0) {
+        // The glyphs drawn around their place in the outline colour, under the text.
+        const float w = label.outlineWidth(), d = w * 0.7071f;
+        const Vec2 offsets[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (const GlyphQuad& quad : quads) {
+            Color outline = Multiply(label.outlineColor(), item.tint);
+            outline.a *= quad.color.a;
+            for (const Vec2 offset : offsets) {
+                AddArea(frame, Rect{quad.min + offset, quad.max - quad.min}, quad.slot, kWholeImage, Rgba8::From(outline));
+            }
+        }
+    }
+    for (const GlyphQuad& quad : quads) {
         AddArea(frame, Rect{quad.min, quad.max - quad.min}, quad.slot, kWholeImage, Rgba8::From(Multiply(quad.color, item.tint)));
     }
 }
