@@ -16,6 +16,7 @@
 namespace {
 
 using app_testing::ChildProcess;
+using app_testing::RunCommand;
 using app_testing::WaitForText;
 using app_testing::WindowPlace;
 using namespace std::chrono_literals;
