@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,14 +164,17 @@ TEST(GDPR, RequestsReachTheWebApiWithTheirTextUnchanged) {
     const std::vector<std::string> messages = {
         "Type: <b>Modify Request</b><br><br>Name: Ann & Bob = #1<br>Message: a+b=c&d #tag 100% <i><br>IDFA: edited-id",
         "Type: <b>Delete Request</b><br><br>Name: Zoë<br>Email: zoe@example.org<br>IDFA: " + idfa};
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const auto& params = requests[i].params;
+    // The two requests are in flight together: they may arrive in either order.
+    std::vector<std::string> received;
+    for (const auto& request : requests) {
+        const auto& params = request.params;
         EXPECT_EQ(params.size(), 4u);
         EXPECT_EQ(params.find("space")->second, "gdpr");
         EXPECT_EQ(params.find("action")->second, "email");
         EXPECT_EQ(params.find("game")->second, "Brushwork");
-        EXPECT_EQ(params.find("message")->second, messages[i]);
+        received.push_back(params.find("message")->second);
     }
+    EXPECT_THAT(received, ::testing::UnorderedElementsAreArray(messages));
     EXPECT_EQ(w.WindowScale(), 0);
 }
 
