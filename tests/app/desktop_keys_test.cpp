@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "child_process.hpp"
@@ -77,20 +78,38 @@ protected:
         game_ = ChildProcess::Start({BRUSHWORK_BINARY, "--data-dir", Data().string()}, x_->environment(), dir_ / "game.txt");
         EXPECT_NE(game_, nullptr);
         EXPECT_TRUE(WaitForText(Log(), "Window: first frame shown", 20s)) << ReadFile(dir_ / "game.txt");
-        std::this_thread::sleep_for(3s);  // the loader closes, the slots and the last tab open
         return x_->FindWindow();
     }
 
     void Key(const WindowPlace& window, const std::string& key) {
         std::string output;
         ASSERT_TRUE(x_->XDo({"key", "--window", window.id, key}, &output)) << output;
-        std::this_thread::sleep_for(400ms);  // a few frames to show it
     }
 
-    std::array<std::uint8_t, 4> Pixel(const std::string& shot, const WindowPlace& window, int x, int y) {
-        const auto image = x_->GrabWindow(window.id, shot);
-        EXPECT_TRUE(image) << shot;
-        return image ? image->At(x, y) : std::array<std::uint8_t, 4>{};
+    using Rgba = std::array<std::uint8_t, 4>;
+    // Grabs the window until the pixels at the points pass the test (a busy
+    // machine draws late); the last grab is kept as `shot` in the artifacts.
+    bool WaitForPixels(const std::string& shot, const WindowPlace& window, const std::vector<std::pair<int, int>>& points,
+                       const std::function<bool(const std::vector<Rgba>&)>& test) {
+        for (int tries = 0; tries < 25; ++tries) {
+            if (const auto image = x_->GrabWindow(window.id, shot)) {
+                std::vector<Rgba> pixels;
+                for (const auto& [x, y] : points) pixels.push_back(image->At(x, y));
+                if (test(pixels)) return true;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        return false;
+    }
+
+    // The window manager answers in its own time, more slowly on a busy machine.
+    bool WaitForSize(const std::string& id, int width, int height) {
+        for (int tries = 0; tries < 50; ++tries) {
+            const WindowPlace now = x_->Geometry(id);
+            if (now.width == width && now.height == height) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
     }
 
     void QuitWithControlQ(const WindowPlace& window) {
@@ -117,41 +136,43 @@ TEST_F(DesktopKeys, EscapeTabsFullscreenAndTheWindowComingBackWhereItWas) {
     EXPECT_NE(log.find("restored the backup prefs-"), std::string::npos) << log;
     EXPECT_EQ(log.find("no font has the character"), std::string::npos) << "the notice in Japanese";
 
-    EXPECT_EQ(Pixel("desktop_notice.png", window, kCardX, kCardY)[2], 255) << "the notice's white card";
+    EXPECT_TRUE(WaitForPixels("desktop_notice.png", window, {{kCardX, kCardY}},
+                              [](const auto& p) { return p[0][2] == 255; }))
+        << "the notice's white card";
     Key(window, "Escape");
-    EXPECT_LT(Pixel("desktop_notice_closed.png", window, kCardX, kCardY)[2], 240) << "Escape closed the notice";
+    EXPECT_TRUE(WaitForPixels("desktop_notice_closed.png", window, {{kCardX, kCardY}},
+                              [](const auto& p) { return p[0][2] < 240; }))
+        << "Escape closed the notice";
     Key(window, "Escape");  // the bare painting screen: nothing happens
     EXPECT_FALSE(game_->WaitForExit(0ms));
 
-    EXPECT_LT(Pixel("desktop_tab1.png", window, kTabX[0], kTabY)[0], 80) << "a new game opens on the first tab";
+    const std::vector<std::pair<int, int>> tabs = {{kTabX[0], kTabY}, {kTabX[1], kTabY}};
+    EXPECT_TRUE(WaitForPixels("desktop_tab1.png", window, tabs, [](const auto& p) { return p[0][0] < 80; }))
+        << "a new game opens on the first tab";
     Key(window, "2");
-    const auto shot = x_->GrabWindow(window.id, "desktop_tab2.png");
-    ASSERT_TRUE(shot);
-    EXPECT_LT(shot->At(kTabX[1], kTabY)[0], 80) << "2 chose the second tab";
-    EXPECT_GT(shot->At(kTabX[0], kTabY)[0], 200) << "and the first is no longer chosen";
+    EXPECT_TRUE(WaitForPixels("desktop_tab2.png", window, tabs,
+                              [](const auto& p) { return p[1][0] < 80 && p[0][0] > 200; }))
+        << "2 chose the second tab, and the first is no longer chosen";
 
     Key(window, "F11");
-    const WindowPlace full = x_->Geometry(window.id);
-    EXPECT_EQ(full.width, 1280);
-    EXPECT_EQ(full.height, 1024);
+    EXPECT_TRUE(WaitForSize(window.id, 1280, 1024)) << "F11 fills the screen";
     x_->GrabScreen("desktop_fullscreen.png");
     Key(window, "F11");
-    const WindowPlace back = x_->Geometry(window.id);
-    EXPECT_EQ(back.width, window.width);
-    EXPECT_EQ(back.height, window.height);
+    EXPECT_TRUE(WaitForSize(window.id, window.width, window.height)) << "and F11 again brings the window back";
 
     ASSERT_TRUE(x_->XDo({"windowsize", "--sync", window.id, "480", "860"}));
     ASSERT_TRUE(x_->XDo({"windowmove", "--sync", window.id, "300", "60"}));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForSize(window.id, 480, 860));
+    std::this_thread::sleep_for(300ms);  // the game sees the move and the resize
     const WindowPlace moved = x_->Geometry(window.id);
     QuitWithControlQ(window);
     EXPECT_NE(ReadFile(Data() / "settings.json").find("\"width\": 480"), std::string::npos);
 
-    const WindowPlace again = StartGame();
+    const WindowPlace started = StartGame();
+    EXPECT_TRUE(WaitForSize(started.id, 480, 860)) << "the next run opens the window as the last one left it";
+    const WindowPlace again = x_->Geometry(started.id);
     EXPECT_EQ(again.x, moved.x);
     EXPECT_EQ(again.y, moved.y);
-    EXPECT_EQ(again.width, 480);
-    EXPECT_EQ(again.height, 860);
     EXPECT_EQ(ReadFile(Log()).find("restored the backup"), std::string::npos) << "the store is whole again";
     QuitWithControlQ(again);
 }
