@@ -7,6 +7,8 @@
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
 #include "core/formatting/percent_format.hpp"
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/settings/game_settings.hpp"
 #include "gallery/gun_party_prefab.hpp"
@@ -24,11 +26,12 @@
 #include "production/level_assembly_hooks.hpp"
 #include "production/level_progress.hpp"
 #include "production/production_hooks.hpp"
+#include "progression/effects/coin_effects.hpp"
 #include "text/localization/localization_controller.hpp"
 
 using engine::PrefsStore;
 
-std::string UiController::pathToPrefabCoin = "Coin";
+std::string UiController::pathToPrefabCoin = progression::CoinEffects::kCoinPath;
 engine::Ref<UiController> UiController::Instance;
 
 void UiController::ResetStatics() {
@@ -65,10 +68,12 @@ void UiController::Awake() {
 }
 
 void UiController::Start() {
+    CheckOfflineEarnedMoney();
     engine::GetInput().simulateMouseWithTouches = true;
     if (engine::GameObject* coins = engine::Engine::Current().Find("panel_for_coins")) {
         panelForCoin = coins->transform().rect();
     }
+    StartRewards();
     RefreshMoneyText();
     // The slots are built by now: the first frame shows the picture's completion
     // and, once the frame's updates have settled the speed boost, the income.
@@ -170,7 +175,13 @@ void UiController::ClickAddMoneyButton() {
     }
     GameController::AddMoney(static_cast<double>(cellProduction));
     ++countBulletClick;
+    core::DeviceFeedback::PlaySoundAmmo();
+    core::DeviceFeedback::LightHaptic();
     if (psCoin) psCoin->Play();
+    if (countBulletClick > 2 && core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kTapStep) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kTapStep + 1);
+        core::TutorialSteps::NextStepTutur();
+    }
     UpdateProductionText(false);
 }
 
@@ -195,11 +206,19 @@ void UiController::Update() {
 }
 
 void UiController::OnApplicationPause(bool paused) {
-    if (paused) SavePrefs();
+    if (paused) {
+        SavePrefs();
+    } else {
+        CheckOfflineEarnedMoney();
+    }
 }
 
 void UiController::OnApplicationFocus(bool focused) {
-    if (!focused) SavePrefs();
+    if (focused) {
+        CheckOfflineEarnedMoney();
+    } else {
+        SavePrefs();
+    }
 }
 
 void UiController::OnApplicationQuit() { SavePrefs(); }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,6 @@ public:
 
     float tempPrestige = 0;
     std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
-    bool _prodMultActiveted = false;
-    float _originProduction = 0;
     bool _changeLevelLaunched = false;
 
     // Set by the scene.
@@ -133,6 +132,23 @@ public:
     void CheckCanUpgrade();
     // The buy quantity of a slot purchase: 1, 10, 50, 100, then 1 again.
     void SwitchSecondAddX();
+
+    // The rewards of the painting screen, run by their own components.
+    float CheckOfflineEarnedMoney();
+    static float HowMuchReward(float _time);
+    void GetOfllineReward(std::int32_t _X);
+    void GetRewardWithAds();
+    void GetRewardWithCrystals();
+    void GetOfllineRewardWithGems(std::int32_t _X);
+    void OpenStore();
+    void OpenStoreInNeedPos();
+    void OpenStoreTimeTrevel();
+    void CloseStore();
+    void ProductionMult();
+    static void CreateCoin();
+    static void CreateCrystal(engine::Vec3 point, std::function<void()> callback, std::int32_t count);
+    static void CreateGalleryCoin(engine::Vec3 point, std::int32_t count);
+    void ShowGemsEffect(std::int32_t count);
     // The current level's completion in percent (0 when it has no slots).
     float CurrentLevelProgress() const;
 
@@ -186,6 +202,8 @@ private:
     void ScrollContentTo(float depth, float duration, bool easeInOutSine);
     // Developer key P: every slot of the current level to its maximum minus 10.
     void FillCurrentLevelForTesting();
+    // Hands the coin layer to the reward effects and the reward operations to the ads logic.
+    void StartRewards();
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;

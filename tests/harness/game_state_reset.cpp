@@ -1,5 +1,7 @@
 #include "harness/game_state_reset.hpp"
 
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "gallery/gallery_state.hpp"
@@ -18,6 +20,8 @@
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "progression/ads/reward_hooks.hpp"
+#include "progression/effects/coin_effects.hpp"
 
 namespace testing_support {
 
@@ -33,7 +37,11 @@ void GameStateReset::ResetAll() {
     gallery::PictureHooks::Reset();
     ChoiseArt::galleryIsOpen = false;
     LoaderPanel::adServicesLaunched = nullptr;
-    AdsController::curTimeX2Speed = 0;
+    AdsController::ResetStatics();
+    progression::RewardHooks::Reset();
+    progression::CoinEffects::Reset();
+    core::DeviceFeedback::Reset();
+    core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
     desktop_ads::AdKit::Install(nullptr);

@@ -60,26 +60,40 @@ void WindowStack::BeforeUpdate() {
 }
 
 void StackedWindow::OnEnable() {
+    if (!shownByScale || transform().localScale().x > 0) Register();
+}
+
+void StackedWindow::OnDisable() { Unregister(); }
+
+void StackedWindow::SetShownByScale(bool shown) {
+    Unregister();
+    if (shown && gameObject()->activeInHierarchy()) Register();
+}
+
+void StackedWindow::Register() {
     WindowStack* stack = WindowStack::Of(Engine::Current());
-    if (!stack) return;
-    // Read when Escape comes: the opener sets `close` after adding this.
+    if (!stack || id_) return;
+    // Read when Escape comes: the opener sets the fields after adding this.
     Ref<StackedWindow> self(this);
     id_ = stack->Push(gameObject(), [self] { return self && self->CloseByEscape(); });
 }
 
+void StackedWindow::Unregister() {
+    if (WindowStack* stack = WindowStack::Of(Engine::Current()); stack && id_) stack->Remove(id_);
+    id_ = 0;
+}
+
 bool StackedWindow::CloseByEscape() {
     if (mustAnswer) return false;
-    if (close) {
+    if (closeButton) {
+        if (!closeButton->gameObject()->activeInHierarchy() || !closeButton->interactable()) return false;
+        closeButton->onClick.Invoke();
+    } else if (close) {
         close();
     } else {
         gameObject()->SetActive(false);
     }
     return true;
-}
-
-void StackedWindow::OnDisable() {
-    if (WindowStack* stack = WindowStack::Of(Engine::Current()); stack && id_) stack->Remove(id_);
-    id_ = 0;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/component.hpp"
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "platform/ui/button.hpp"
 
 namespace engine {
 
@@ -51,20 +52,30 @@ private:
     int nextId_ = 1;
 };
 
-// On a window shown by activating its object: on the stack while enabled.
-// Escape runs its close action, or deactivates the object when it has none.
+// On a window: on the stack while it is shown. A window shown by activating
+// its object is followed by itself; one shown by its scale (shownByScale) is
+// told through SetShownByScale. Escape clicks its close button (when that is
+// there, active and interactable), runs its close action, or else
+// deactivates the object.
 class StackedWindow : public Behaviour<StackedWindow> {
 public:
     std::function<void()> close;
+    Ref<Button> closeButton;
     // A question that needs an answer: Escape does not close it.
     bool mustAnswer = false;
+    bool shownByScale = false;
 
     void OnEnable() override;
     void OnDisable() override;
+    // For a window shown by its scale: shown goes on top of the stack, hidden leaves it.
+    void SetShownByScale(bool shown);
     // What Escape does; false when the window stays.
     bool CloseByEscape();
 
 private:
+    void Register();
+    void Unregister();
+
     int id_ = 0;
 };
 
