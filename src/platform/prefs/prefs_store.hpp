@@ -15,8 +15,9 @@ class PrefsStore {
 public:
     // Opens or creates the store file and loads every entry. A damaged file is
     // moved aside, and the newest intact backup (store_backups.hpp) takes its
-    // place, or a fresh store when there is none. An open store is closed
-    // first, dropping what it had not saved.
+    // place, or a fresh store when there is none. A file that cannot be
+    // written (a read-only folder or file) is played from, and every Save
+    // fails. An open store is closed first, dropping what it had not saved.
     static void Open(const std::filesystem::path& file);
     // The backup a damaged store was replaced by at the last Open, if it was;
     // told once (the player is told once), then forgotten.
@@ -33,7 +34,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteAll();
 
-    // False when the changes could not be written; they stay pending for the next Save.
+    // False when the changes could not be written (logged once per distinct
+    // fault); they stay pending and the next Save writes them.
     static bool Save();
 };
 
