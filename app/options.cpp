@@ -21,6 +21,8 @@ std::string* TextOption(Options& options, std::string_view arg) {
     if (arg == "--screenshot") return &options.screenshot;
     if (arg == "--scene") return &options.scene;
     if (arg == "--restore-backup") return &options.restoreBackup;
+    if (arg == "--export-save") return &options.exportSave;
+    if (arg == "--import-save") return &options.importSave;
     return nullptr;
 }
 
@@ -40,6 +42,8 @@ std::string UsageText() {
            "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
            "  --list-backups         list the backups of the saved game, newest first\n"
            "  --restore-backup NAME  put the backup NAME in place of the saved game (the game must not run)\n"
+           "  --export-save FILE     write the saved game to FILE (JSON, for another machine)\n"
+           "  --import-save FILE     replace the saved game by FILE after checking it (the game must not run)\n"
            "  --version              show the version and the commit it was built from\n"
            "  --help                 show this help\n";
     return out.str();
@@ -99,8 +103,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
     }
-    if (options.listBackups + !options.restoreBackup.empty() > 1) {
-        return fail("--list-backups and --restore-backup each run on their own; use one of them");
+    const int commands = options.listBackups + !options.restoreBackup.empty() + !options.exportSave.empty() +
+                         !options.importSave.empty();
+    if (commands > 1) {
+        return fail("--list-backups, --restore-backup, --export-save and --import-save each run on their own; "
+                    "use one of them");
     }
     if (options.headless && !options.screenshot.empty()) {
         return fail("--screenshot draws a frame, which --headless never does; use one of them");

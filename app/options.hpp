@@ -23,6 +23,8 @@ struct Options {
     // Store commands: each runs instead of the game.
     bool listBackups = false;
     std::string restoreBackup;  // a backup name from --list-backups
+    std::string exportSave;     // the file to write the saved game to
+    std::string importSave;     // the file to read the saved game from
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #pragma once
 // The command-line tools for the saved game, run instead of the game on the
-// data folder of --data-dir (or the default one): listing and restoring backups.
+// data folder of --data-dir (or the default one): listing and restoring
+// backups, exporting and importing the saved game.
 
 #include "options.hpp"
 

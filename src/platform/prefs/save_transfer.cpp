@@ -1,5 +1,6 @@
 #include "platform/prefs/save_transfer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,13 +8,15 @@
 #include <limits>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+// Members stay in the order they are added.
+using json = nlohmann::ordered_json;
 
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
 
@@ -86,9 +89,15 @@ SaveReading Refused(std::string error) { return SaveReading{std::nullopt, std::m
 }  // namespace
 
 std::string WriteSaveText(const PrefsEntries& entries) {
-    json keys = json::object();  // an object keeps its members sorted
-    for (const auto& [key, value] : entries) keys[key] = Entry(value);
-    const json file = {{"format", kSaveFormat}, {"version", kSaveVersion}, {"keys", std::move(keys)}};
+    std::vector<const PrefsEntries::value_type*> sorted;
+    for (const auto& entry : entries) sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    // What the file is comes first, for whoever opens it; then the keys in order.
+    json file;
+    file["format"] = kSaveFormat;
+    file["version"] = kSaveVersion;
+    json& keys = file["keys"] = json::object();
+    for (const auto* entry : sorted) keys[entry->first] = Entry(entry->second);
     return file.dump(2) + "\n";
 }
 
