@@ -105,7 +105,7 @@ void GunPartyPrefab::RestoreTurntable() {
     _startRotation->Value(core::CheckedFloat(_startRotation->myKey, _startRotation->Value(), turn));
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
-    if (auto* zoom = turntable->GetComponent<gallery::PinchZoom>()) zoom->FitContent(boardSize);
+    if (auto* pinch = turntable->GetComponent<gallery::PinchZoom>()) pinch->FitContent(boardSize);
 }
 
 // On the task host (the UI controller), so the delay runs on while this picture is switched away.

@@ -65,8 +65,9 @@ TEST(StoredRanges, OnlyFiniteValuesWithinTheBoundsAreInRange) {
 TEST(StoredRanges, EveryRangeLiesWithinWhatItsTypeHolds) {
     for (const auto& range : core::StoredRanges()) {
         EXPECT_LE(range.low, range.high) << range.name;
-        if (range.type == core::StoredType::Float)
+        if (range.type == core::StoredType::Float) {
             EXPECT_LT(range.high, std::numeric_limits<float>::max()) << range.name;
+        }
         if (range.type == core::StoredType::Int) {
             EXPECT_GE(range.low, std::numeric_limits<std::int32_t>::min()) << range.name;
             EXPECT_LE(range.high, std::numeric_limits<std::int32_t>::max()) << range.name;

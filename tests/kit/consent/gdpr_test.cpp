@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -161,20 +161,20 @@ TEST(GDPR, RequestsReachTheWebApiWithTheirTextUnchanged) {
     const auto requests = w.server.RequestsTo("/api/index.php");
     ASSERT_EQ(requests.size(), 2u);
     const std::string idfa = GDPR::IDFA;
-    const std::vector<std::string> messages = {
+    // Both requests are in flight at once, so the server may see them in either order.
+    const std::vector<std::string> expected = {
         "Type: <b>Modify Request</b><br><br>Name: Ann & Bob = #1<br>Message: a+b=c&d #tag 100% <i><br>IDFA: edited-id",
         "Type: <b>Delete Request</b><br><br>Name: Zoë<br>Email: zoe@example.org<br>IDFA: " + idfa};
-    // The two requests are in flight together: they may arrive in either order.
-    std::vector<std::string> received;
+    std::vector<std::string> messages;
     for (const auto& request : requests) {
         const auto& params = request.params;
         EXPECT_EQ(params.size(), 4u);
         EXPECT_EQ(params.find("space")->second, "gdpr");
         EXPECT_EQ(params.find("action")->second, "email");
         EXPECT_EQ(params.find("game")->second, "Brushwork");
-        received.push_back(params.find("message")->second);
+        messages.push_back(params.find("message")->second);
     }
-    EXPECT_THAT(received, ::testing::UnorderedElementsAreArray(messages));
+    EXPECT_THAT(messages, ::testing::UnorderedElementsAreArray(expected));
     EXPECT_EQ(w.WindowScale(), 0);
 }
 

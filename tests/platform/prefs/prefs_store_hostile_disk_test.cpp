@@ -109,7 +109,7 @@ TEST_P(PrefsStoreReadOnly, PlaysFromTheStoreAndEverySaveFailsLeavingTheFileAsItW
 
 INSTANTIATE_TEST_SUITE_P(Places, PrefsStoreReadOnly,
                          ::testing::Values(ReadOnlyPlace{"folder", true}, ReadOnlyPlace{"file", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PrefsStoreSmallDisk, AStoreSavedEverySecondKeepsItsLogSmall) {
     TempDir folder;
