@@ -70,7 +70,8 @@ void OnWindowStack(engine::GameObject* window, engine::Button* closeButton, bool
     stacked->closeButton = closeButton;
     stacked->mustAnswer = closeButton == nullptr;
     stacked->shownByScale = shownByScale;
-    if (shownByScale) stacked->SetShownByScale(window->transform().localScale().x > 0);
+    // Taken for shown by its activation while at scale 0: off the stack again.
+    if (shownByScale && window->transform().localScale().x <= 0) stacked->SetShownByScale(false);
 }
 
 ActionButton MakeActionButton(engine::GameObject* body, const char* name, Vec2 position, Vec2 size, Color color,

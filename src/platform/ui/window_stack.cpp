@@ -31,12 +31,9 @@ void WindowStack::DropGone() {
 bool WindowStack::CloseTop() {
     DropGone();
     if (entries_.empty()) return false;
-    // Copied: the action may remove its entry or open the next window.
+    // Copied: the action removes its entry when it hides the window, and may open the next one.
     const CloseAction close = entries_.back().close;
-    const int id = entries_.back().id;
-    if (!close || !close()) return false;
-    Remove(id);
-    return true;
+    return close && close();
 }
 
 bool WindowStack::empty() const { return size() == 0; }

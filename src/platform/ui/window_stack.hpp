@@ -28,7 +28,9 @@ public:
     // The stack of the engine (installed with the UI systems).
     static WindowStack* Of(Engine& engine) { return engine.GetSystem<WindowStack>(); }
 
-    // Registers a window that has just been shown; the id removes it again.
+    // Registers a window that has just been shown; the id removes it again,
+    // which whatever hides the window does (Escape only runs the action: a
+    // window that refuses to close stays on the stack).
     int Push(GameObject* window, CloseAction close);
     void Remove(int id);
     // Runs the close action of the topmost window; false when none is open or it cannot be closed.

@@ -23,8 +23,9 @@ struct StackWorld : UiWorld {
     GameObject* ScaledWindow(const std::string& name) {
         GameObject* window = UiBuilder::CreatePanel(root(), name, {0, 0}, {1, 1}, Vec4(0), Color::White())->gameObject();
         Ref<GameObject> ref(window);
-        scaledId = stack().Push(window, [ref] {
+        scaledId = stack().Push(window, [this, ref] {
             ref->transform().SetLocalScale(Vec3(0));
+            stack().Remove(scaledId);
             return true;
         });
         return window;
@@ -86,6 +87,29 @@ TEST(WindowStack, AQuestionThatNeedsAnAnswerKeepsTheEscape) {
     world.PressKey(Key::Escape);
     EXPECT_TRUE(question->activeSelf());
     EXPECT_TRUE(below->activeSelf()) << "Escape does not reach past the question";
+}
+
+TEST(WindowStack, EscapeDoesWhatTheCloseButtonDoesAndAWindowThatStaysStaysOnTop) {
+    StackWorld world;
+    GameObject* window = world.ActivatedWindow("Spinning");
+    Button* close = UiBuilder::CreateButton(window, "Close", "x", {40, 40});
+    bool busy = true;  // like a wheel that must stop turning first
+    close->onClick.Subscribe([&busy, window] {
+        if (!busy) window->SetActive(false);
+    });
+    window->GetComponent<StackedWindow>()->closeButton = close;
+    world.RunFrames(1);
+    world.PressKey(Key::Escape);
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(world.stack().top(), window) << "it refused, so it is still the one Escape reaches";
+    close->gameObject()->SetActive(false);
+    busy = false;
+    world.PressKey(Key::Escape);
+    EXPECT_TRUE(window->activeSelf()) << "a hidden close button is not clicked";
+    close->gameObject()->SetActive(true);
+    world.PressKey(Key::Escape);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_TRUE(world.stack().empty());
 }
 
 TEST(WindowStack, AFocusedInputFieldTakesTheEscapeForItself) {
