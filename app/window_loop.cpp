@@ -4,6 +4,8 @@
 
 #include "game_setup.hpp"
 #include "platform/log.hpp"
+#include "platform/settings_file.hpp"
+#include "platform/window_placement.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -38,7 +40,9 @@ void SleepUntilDue(engine::Engine& engine, engine::sdl::WindowBackend& backend) 
 int RunWindowed(const Options& options) {
     engine::Engine engine;
     if (!PrepareRun(engine, options)) return 1;
+    const engine::SettingsFile settings(engine.application().persistentDataPath() / engine::SettingsFile::kFileName);
     engine::sdl::BackendOptions backendOptions;
+    backendOptions.placement = engine::LoadWindowPlacement(settings);
     backendOptions.antialiasing = AntialiasingSamples(options, engine.application().persistentDataPath());
     backendOptions.drawOnChange = true;
     auto backend = engine::sdl::WindowBackend::Start(engine, backendOptions);
@@ -68,6 +72,7 @@ int RunWindowed(const Options& options) {
             SleepUntilDue(engine, *backend);
         }
     }
+    engine::SaveWindowPlacement(settings, backend->placement());
     FinishRun(engine);
     return 0;
 }

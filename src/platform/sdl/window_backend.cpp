@@ -15,6 +15,7 @@
 #include "platform/sdl/input_mapper.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
 #include "platform/sdl/sdl_session.hpp"
+#include "platform/sdl/window_controls.hpp"
 #include "platform/sdl/window_lifecycle.hpp"
 
 namespace engine::sdl {
@@ -26,7 +27,8 @@ struct WindowBackend::Parts {
           session(std::move(sdl)),
           window(std::move(glWindow)),
           fonts(std::move(fontLibrary)),
-          renderer(std::move(glRenderer)) {}
+          renderer(std::move(glRenderer)),
+          controls(window->handle()) {}
 
     void Handle(const SDL_Event& event);
     void SyncScreen();
@@ -38,14 +40,28 @@ struct WindowBackend::Parts {
     std::unique_ptr<GlRenderer> renderer;
     InputMapper input;
     WindowLifecycle lifecycle;
+    WindowControls controls;
     bool ownsAudio = false;
 };
+
+namespace {
+
+void PlaceWindow(WindowSettings& settings, const WindowPlacement& kept) {
+    const WindowPlacement placement = ClampToDisplays(kept, WindowControls::UsableDisplays());
+    settings.x = placement.rect.x;
+    settings.y = placement.rect.y;
+    settings.width = placement.rect.width;
+    settings.height = placement.rect.height;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const BackendOptions& options) {
     auto session = SdlSession::Start(options.offscreen);
     if (!session) return nullptr;
     WindowSettings settings = options.window;
     if (options.offscreen) settings.visible = false;
+    if (options.placement && !options.offscreen) PlaceWindow(settings, *options.placement);
     auto window = GlWindow::Open(settings);
     if (!window) return nullptr;
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
@@ -54,6 +70,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     renderer->SetDrawOnlyOnChange(options.drawOnChange);
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
+    // Opened windowed first, so leaving fullscreen later returns to the kept place.
+    if (options.placement && options.placement->fullscreen && !options.offscreen) parts->controls.ToggleFullscreen();
     if (options.sound) {
         if (auto mixer = MixerAudioBackend::Open()) {
             Audio::SetBackend(std::move(mixer));
@@ -84,6 +102,7 @@ void WindowBackend::Parts::SyncScreen() {
 }
 
 void WindowBackend::Parts::Handle(const SDL_Event& event) {
+    if (controls.Handle(event, engine)) return;
     if (lifecycle.Handle(event, engine)) {
         // Exposed, resized, restored: the window's pixels may be gone.
         renderer->Invalidate();
@@ -122,6 +141,8 @@ bool WindowBackend::PresentIfDrawn() {
 RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(parts_->window->drawableSize()); }
 
 Renderer& WindowBackend::renderer() { return *parts_->renderer; }
+
+WindowPlacement WindowBackend::placement() const { return parts_->controls.placement(); }
 
 const FrameStats& WindowBackend::lastFrame() const { return parts_->renderer->lastFrame(); }
 
