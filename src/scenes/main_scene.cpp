@@ -26,6 +26,7 @@
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/reward_controls.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/store_screen.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
@@ -85,6 +86,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildPaintingPanel(column, ui);
     BuildTabBar(column, ui);
     BuildRewardScreens(scene, canvas, column);
+    BuildSettings(scene, column);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
 }

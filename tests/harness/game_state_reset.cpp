@@ -4,6 +4,8 @@
 #include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "device/settings/settings_controller.hpp"
+#include "device/sound/sound_controller.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_hooks.hpp"
 #include "game/game_controller.hpp"
@@ -16,6 +18,7 @@
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/haptics/haptics.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
@@ -41,6 +44,9 @@ void GameStateReset::ResetAll() {
     progression::RewardHooks::Reset();
     progression::CoinEffects::Reset();
     core::DeviceFeedback::Reset();
+    SettingsController::ResetStatics();
+    SoundController::ResetStatics();
+    engine::Haptics::Reset();
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();

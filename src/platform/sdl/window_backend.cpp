@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
+#include "platform/haptics/haptics.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/controller_rumble.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/font_text_metrics.hpp"
 #include "platform/sdl/framebuffer_capture.hpp"
@@ -39,6 +41,7 @@ struct WindowBackend::Parts {
     InputMapper input;
     WindowLifecycle lifecycle;
     bool ownsAudio = false;
+    bool ownsHaptics = false;
 };
 
 std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const BackendOptions& options) {
@@ -59,6 +62,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
             parts->ownsAudio = true;
         }
     }
+    // A window the player sees may have a controller in their hands; offscreen runs have none.
+    if (!options.offscreen) {
+        if (auto rumble = ControllerRumble::Open()) {
+            Haptics::SetBackend(std::move(rumble));
+            parts->ownsHaptics = true;
+        }
+    }
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(parts)));
 }
 
@@ -71,6 +81,7 @@ WindowBackend::WindowBackend(std::unique_ptr<Parts> parts) : parts_(std::move(pa
 WindowBackend::~WindowBackend() {
     parts_->engine.SetRenderer(nullptr);
     if (parts_->ownsAudio) Audio::SetBackend(nullptr);
+    if (parts_->ownsHaptics) Haptics::SetBackend(nullptr);
     TextMetrics::Install(nullptr);
 }
 
