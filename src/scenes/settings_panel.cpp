@@ -2,7 +2,7 @@
 
 #include "device/settings/language_choice.hpp"
 #include "device/settings/settings_controller.hpp"
-#include "device/sound/sound_controller.hpp"
+#include "device/settings/sound_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/haptics/haptics.hpp"
 #include "platform/scene.hpp"

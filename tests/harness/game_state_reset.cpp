@@ -5,7 +5,8 @@
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "device/settings/settings_controller.hpp"
-#include "device/sound/sound_controller.hpp"
+#include "device/settings/x_settings.hpp"
+#include "device/settings/sound_controller.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_hooks.hpp"
 #include "game/game_controller.hpp"
@@ -47,6 +48,7 @@ void GameStateReset::ResetAll() {
     SettingsController::ResetStatics();
     SoundController::ResetStatics();
     engine::Haptics::Reset();
+    Kestrix::Modules::Settings::xSettings::Reset();
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();

@@ -1,7 +1,7 @@
 #include "device/settings/settings_controller.hpp"
 
 #include "core/hooks/device_feedback.hpp"
-#include "device/sound/sound_controller.hpp"
+#include "device/settings/sound_controller.hpp"
 #include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/game_object.hpp"
 #include "platform/haptics/haptics.hpp"

@@ -1,4 +1,4 @@
-#include "device/sound/sound_controller.hpp"
+#include "device/settings/sound_controller.hpp"
 
 #include "device/settings/settings_controller.hpp"
 
