@@ -4,6 +4,7 @@
 #include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "device/notifications/x_notifications.hpp"
 #include "device/settings/settings_controller.hpp"
 #include "device/settings/x_settings.hpp"
 #include "device/settings/sound_controller.hpp"
@@ -20,6 +21,7 @@
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
 #include "platform/haptics/haptics.hpp"
+#include "platform/notifications/notification_service.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
@@ -49,6 +51,8 @@ void GameStateReset::ResetAll() {
     SoundController::ResetStatics();
     engine::Haptics::Reset();
     Kestrix::Modules::Settings::xSettings::Reset();
+    Kestrix::Device::xNotifications::Reset();
+    engine::Notifications::SetService(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
