@@ -25,6 +25,7 @@
 #include "scenes/painting_panel.hpp"
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/rate_us_panel.hpp"
 #include "scenes/reward_controls.hpp"
 #include "scenes/settings_panel.hpp"
 #include "scenes/store_screen.hpp"
@@ -87,6 +88,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildTabBar(column, ui);
     BuildRewardScreens(scene, canvas, column);
     BuildSettings(scene, column);
+    BuildRateUs(scene, canvas);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
 }
