@@ -1,12 +1,14 @@
 #include "scenes/main_scene.hpp"
 
 #include "core/pool/pool_setup.hpp"
+#include "device/analytics/af_analytics.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_factory.hpp"
 #include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -44,6 +46,19 @@ T& Controller(engine::Scene& scene) {
     return *scene.FindRoot(kControllers)->GetComponent<T>();
 }
 
+// The attribution SDK with the account's keys; every rewarded ad watched to its end is counted there.
+void BuildAnalytics(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Analytics");
+    auto* appsFlyer = object->AddComponent<AF_Analytics>();
+    appsFlyer->_devKey = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerDevKey");
+    appsFlyer->_iosAppId = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerIosAppId");
+    object->AddComponent<Crashlytics_Analytics>();
+    scene.CreateObject(AF_Analytics::kCallbacksObject);
+    progression::RewardHooks::countAdView = [] {
+        if (AF_Analytics::Instance) AF_Analytics::Instance->CheckAdsEvent();
+    };
+}
+
 void BuildControllers(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<LocalizationController>();
     // The ads start first; the game controller starts before the UI controller.
@@ -55,6 +70,7 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<progression::StorePanel>();
     controllers->AddComponent<progression::TapBoost>();
     BuildStudio(scene, *game, *ui);
+    BuildAnalytics(scene);
     // The kit's country lookup, ready for a caller; this game starts none.
     scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }

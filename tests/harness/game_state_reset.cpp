@@ -4,6 +4,7 @@
 #include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "device/analytics/af_analytics.hpp"
 #include "device/notifications/x_notifications.hpp"
 #include "device/settings/settings_controller.hpp"
 #include "device/settings/x_settings.hpp"
@@ -52,6 +53,7 @@ void GameStateReset::ResetAll() {
     engine::Haptics::Reset();
     Kestrix::Modules::Settings::xSettings::Reset();
     Kestrix::Device::xNotifications::Reset();
+    AF_Analytics::Instance = nullptr;
     engine::Notifications::SetService(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
