@@ -6,6 +6,7 @@
 #include "core/pool/pool_manager.hpp"
 #include "device/analytics/af_analytics.hpp"
 #include "device/notifications/x_notifications.hpp"
+#include "device/screen/screen_adapter.hpp"
 #include "device/settings/settings_controller.hpp"
 #include "device/settings/x_settings.hpp"
 #include "device/settings/sound_controller.hpp"
@@ -54,6 +55,7 @@ void GameStateReset::ResetAll() {
     Kestrix::Modules::Settings::xSettings::Reset();
     Kestrix::Device::xNotifications::Reset();
     AF_Analytics::Instance = nullptr;
+    Kestrix::ScreenController::AllAdapters.clear();
     engine::Notifications::SetService(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
