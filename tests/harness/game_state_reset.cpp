@@ -22,6 +22,7 @@
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/dialogs/native_dialogs.hpp"
 #include "platform/haptics/haptics.hpp"
 #include "platform/notifications/notification_service.hpp"
 #include "production/level_assembly_hooks.hpp"
@@ -57,6 +58,7 @@ void GameStateReset::ResetAll() {
     AF_Analytics::Instance = nullptr;
     Kestrix::ScreenController::AllAdapters.clear();
     engine::Notifications::SetService(nullptr);
+    engine::NativeDialogs::SetBackend(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
