@@ -81,6 +81,11 @@ void UiController::Start() {
     StartTask(FirstIncomeText());
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
+    if (LocalizationController* localization = LocalizationController::Instance.get()) {
+        languageSubscription_ = localization->OnLanguageChanged.Subscribe([self = engine::Ref<UiController>(this)] {
+            if (self) self->TranslateSlotNames();
+        });
+    }
 }
 
 void UiController::SavePrefs() {

@@ -204,7 +204,10 @@ private:
     void FillCurrentLevelForTesting();
     // Hands the coin layer to the reward effects and the reward operations to the ads logic.
     void StartRewards();
+    // The slots' names in the language just chosen; the requirement texts built from them follow on their refresh.
+    void TranslateSlotNames();
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;
+    std::optional<int> languageSubscription_;
 };
