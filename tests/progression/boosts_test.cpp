@@ -125,7 +125,9 @@ TEST_F(BoostsTest, TimeTravelOffersShowTheAdOrTheFreeContent) {
         EXPECT_EQ(Active(ads._timeTravelNoAd.get()), !c.withAd);
         EXPECT_EQ(Active(ads.timeTrevel_close_bt.get()), c.withAd);
         EXPECT_EQ(ads.timeTrevel_sec_text->text(), c.secondsLabel);
-        if (!c.withAd) EXPECT_EQ(ads._timeTravelNoAdText->text(), "120 sec");
+        if (!c.withAd) {
+            EXPECT_EQ(ads._timeTravelNoAdText->text(), "120 sec");
+        }
         ads.CloseTimeTrevel();
     }
     video->ready = false;
