@@ -23,10 +23,10 @@ void BuildRateUs(engine::Scene& scene, engine::GameObject* canvas) {
                                          "ui_rate_now")
                 .button,
             *rateUs, [](RateUsController& r) { r.SetRate(); });
-    OnClick(window_kit::MakeActionButton(card.body, "Later", {0, 32}, kButton, window_kit::kPlain, nullptr,
-                                         "ui_later")
-                .button,
-            *rateUs, [](RateUsController& r) { r.NotSetRate(); });
+    const window_kit::ActionButton later =
+        window_kit::MakeActionButton(card.body, "Later", {0, 32}, kButton, window_kit::kPlain, nullptr, "ui_later");
+    later.label->SetColor(palette::kInk);
+    OnClick(later.button, *rateUs, [](RateUsController& r) { r.NotSetRate(); });
     OnClick(window_kit::CloseButton(card.body), *rateUs, [](RateUsController& r) { r.NotSetRate(); });
     rateUs->panelRateUs = card.window;
 }
