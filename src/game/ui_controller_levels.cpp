@@ -381,7 +381,8 @@ void UiController::TranslateSlotNames() {
             const GunPartyInPrefab* entry = ref.get();
             if (!entry || entry->keyForTranslate.size() <= 3 || !entry->selfUiPartyContainer) continue;
             auto* slot = entry->selfUiPartyContainer->GetComponent<UiPartyContainer>();
-            if (slot && slot->name_label) slot->name_label->SetText(LocalizationController::Translate(entry->keyForTranslate));
+            if (!slot || !slot->name_label) continue;
+            slot->name_label->SetText(LocalizationController::Translate(entry->keyForTranslate));
         }
     }
 }

@@ -19,10 +19,10 @@ void BuildRateUs(engine::Scene& scene, engine::GameObject* canvas) {
     auto* rateUs = scene.CreateObject("RateUs")->AddComponent<RateUsController>();
     window_kit::Card card = window_kit::MakeModalCard(canvas, "RateUsPanel", kCard, "star", palette::kGold,
                                                       "ui_rate_us", "ui_rate_us_text");
-    OnClick(window_kit::MakeActionButton(card.body, "Rate", {0, 112}, kButton, palette::kGreen, "thumbs-up",
-                                         "ui_rate_now")
-                .button,
-            *rateUs, [](RateUsController& r) { r.SetRate(); });
+    OnClick(
+        window_kit::MakeActionButton(card.body, "Rate", {0, 112}, kButton, palette::kGreen, "thumbs-up", "ui_rate_now")
+            .button,
+        *rateUs, [](RateUsController& r) { r.SetRate(); });
     const window_kit::ActionButton later =
         window_kit::MakeActionButton(card.body, "Later", {0, 32}, kButton, window_kit::kPlain, nullptr, "ui_later");
     later.label->SetColor(palette::kInk);

@@ -62,9 +62,9 @@ void BuildLanguageRow(SettingsRows& rows, engine::GameObject* controllers) {
 }
 
 void BuildPanel(engine::GameObject* column, engine::GameObject* controllers, SettingsController& settings) {
-    engine::Image* card = UiBuilder::CreatePanelAt(column, "SettingsPanel", {0.5f, 1}, {0, -150},
-                                                   {SettingsRows::kWidth, kTitleRoom + kBottomRoom},
-                                                   window_kit::kCardBack, 28);
+    engine::Image* card =
+        UiBuilder::CreatePanelAt(column, "SettingsPanel", {0.5f, 1}, {0, -150},
+                                 {SettingsRows::kWidth, kTitleRoom + kBottomRoom}, window_kit::kCardBack, 28);
     engine::GameObject* body = card->gameObject();
     engine::Label* title = widgets::BoldLabelAt(body, "Title", 30, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 1},
                                                 {0, -40}, {SettingsRows::kWidth - 140, 44});

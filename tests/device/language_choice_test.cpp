@@ -22,10 +22,12 @@ protected:
         engine::Engine& engine = world.engine();
         localization = engine.CreateObject("Localization")->AddComponent<LocalizationController>();
         engine::GameObject* canvas = engine.CreateObject("Canvas");
-        caption = engine::UiBuilder::CreateLabel(canvas, "Caption", "", 20, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+        caption = engine::UiBuilder::CreateLabel(canvas, "Caption", "", 20, engine::Color::White(),
+                                                 engine::TextAnchor::MiddleCenter);
         caption->gameObject()->AddComponent<TranslateMe>("ui_settings");
         choice = engine.CreateObject("Choice")->AddComponent<device::LanguageChoice>();
-        choice->nameLabel = engine::UiBuilder::CreateLabel(canvas, "Name", "", 20, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+        choice->nameLabel = engine::UiBuilder::CreateLabel(canvas, "Name", "", 20, engine::Color::White(),
+                                                           engine::TextAnchor::MiddleCenter);
         localization->OnLanguageChanged.Subscribe([this] { ++changes; });
         world.RunFrames(1);
     }

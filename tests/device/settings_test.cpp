@@ -104,7 +104,8 @@ TEST_F(SettingsTest, EachSwitchFlipsItsStateMarkAndStoredValueOnly) {
     const Case cases[] = {
         {"sound", &SettingsController::ClickSound, &SettingsController::stateSound, SettingsController::kSoundKey, 0},
         {"music", &SettingsController::ClickMusick, &SettingsController::stateMusick, SettingsController::kMusicKey, 1},
-        {"vibration", &SettingsController::ClickVibro, &SettingsController::stateVibro, SettingsController::kVibroKey, 2},
+        {"vibration", &SettingsController::ClickVibro, &SettingsController::stateVibro, SettingsController::kVibroKey,
+         2},
     };
     Build();
     engine::GameObject* const marks[] = {soundMark, musicMark, vibroMark};

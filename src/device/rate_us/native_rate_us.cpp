@@ -42,7 +42,9 @@ NativeDialog::NativeDialog(std::string title_, std::string message_)
     : NativeDialog(std::move(title_), std::move(message_), "Yes", "No") {}
 
 NativeDialog::NativeDialog(std::string title_, std::string message_, std::string yesButton_, std::string noButton_)
-    : title(std::move(title_)), message(std::move(message_)), yesButton(std::move(yesButton_)),
+    : title(std::move(title_)),
+      message(std::move(message_)),
+      yesButton(std::move(yesButton_)),
       noButton(std::move(noButton_)) {}
 
 void NativeDialog::init() {

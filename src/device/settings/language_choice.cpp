@@ -14,8 +14,7 @@ namespace {
 int IndexOf(LocalLanguage language) {
     const auto found = std::find_if(LanguageChoice::kLanguages.begin(), LanguageChoice::kLanguages.end(),
                                     [language](const LanguageName& entry) { return entry.language == language; });
-    return found == LanguageChoice::kLanguages.end() ? 0
-                                                     : static_cast<int>(found - LanguageChoice::kLanguages.begin());
+    return found == LanguageChoice::kLanguages.end() ? 0 : static_cast<int>(found - LanguageChoice::kLanguages.begin());
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void SettingsController::Start() {
     if (_SoundController) _SoundController->MuteMusick();
     RefreshUI();
     ConnectDeviceFeedback();
-    const bool reporterOn = desktop_ads::DeploymentSettings::Boolean(
-        std::string("/remoteSettings/") + kReporterSetting, false);
+    const bool reporterOn =
+        desktop_ads::DeploymentSettings::Boolean(std::string("/remoteSettings/") + kReporterSetting, false);
     engine::Log::Info(std::string(kReporterSetting) + ": " + (reporterOn ? "true" : "false"));
 }
 

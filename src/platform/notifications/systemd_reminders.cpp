@@ -18,7 +18,9 @@ constexpr const char* kNotifier = "notify-send";
 std::string UnitSafe(std::string text) {
     std::replace_if(
         text.begin(), text.end(),
-        [](char c) { return !(std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '_' || c == '.' || c == '-'); },
+        [](char c) {
+            return !(std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '_' || c == '.' || c == '-');
+        },
         '_');
     return text;
 }
@@ -85,7 +87,8 @@ void SystemdReminders::Schedule(const LocalNotification& notification) {
                                        kNotifier,
                                        "--app-name=" + appName_};
     if (!notification.largeIcon.empty()) {
-        arguments.push_back("--icon=" + (std::filesystem::path(setup_.iconFolder) / (notification.largeIcon + ".png")).string());
+        arguments.push_back("--icon=" +
+                            (std::filesystem::path(setup_.iconFolder) / (notification.largeIcon + ".png")).string());
     }
     // Everything after "--" is the title and the text, whatever they start with.
     arguments.insert(arguments.end(), {"--", notification.title, notification.text});

@@ -16,7 +16,7 @@ int MessageBoxDialogs::Ask(const std::string& title, const std::string& message,
         if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         data.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
     }
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(),
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), message.c_str(),
                                  static_cast<int>(data.size()), data.data(), nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
@@ -28,7 +28,9 @@ int MessageBoxDialogs::Ask(const std::string& title, const std::string& message,
 
 void MessageBoxDialogs::Show(const TwoButtonDialog& dialog, std::function<void(DialogAnswer)> answered) {
     const int pressed = Ask(dialog.title, dialog.message, {dialog.yesButton, dialog.noButton});
-    const DialogAnswer answer = pressed == 0 ? DialogAnswer::Yes : pressed == 1 ? DialogAnswer::No : DialogAnswer::Closed;
+    const DialogAnswer answer = pressed == 0   ? DialogAnswer::Yes
+                                : pressed == 1 ? DialogAnswer::No
+                                               : DialogAnswer::Closed;
     if (answer == DialogAnswer::Yes && !dialog.urlString.empty()) {
         Engine::Current().application().OpenURL(dialog.urlString);
     }

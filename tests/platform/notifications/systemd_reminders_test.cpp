@@ -66,7 +66,8 @@ TEST_F(SystemdRemindersTest, CancellingStopsEveryTimerOfThisGameByName) {
     SystemdReminders reminders = Make(true);
     reminders.CancelAll();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0], (std::vector<std::string>{"systemctl", "--user", "stop", "--", "com.example.game-reminder-*.timer"}));
+    EXPECT_EQ(runs[0],
+              (std::vector<std::string>{"systemctl", "--user", "stop", "--", "com.example.game-reminder-*.timer"}));
 }
 
 TEST_F(SystemdRemindersTest, WithoutAUserManagerTheScheduleIsKeptInAFileAndThatIsSaidOnce) {
