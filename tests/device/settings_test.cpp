@@ -96,22 +96,24 @@ TEST_F(SettingsTest, StoredSwitchesAreReadAtStart) {
 TEST_F(SettingsTest, EachSwitchFlipsItsStateMarkAndStoredValueOnly) {
     struct Case {
         const char* name;
-        void (SettingsController::*click)();
+        void (*click)(SettingsController&);
         bool* state;
         const char* key;
         int mark;  // 0 sound, 1 music, 2 vibration
     };
     const Case cases[] = {
-        {"sound", &SettingsController::ClickSound, &SettingsController::stateSound, SettingsController::kSoundKey, 0},
-        {"music", &SettingsController::ClickMusick, &SettingsController::stateMusick, SettingsController::kMusicKey, 1},
-        {"vibration", &SettingsController::ClickVibro, &SettingsController::stateVibro, SettingsController::kVibroKey,
-         2},
+        {"sound", [](SettingsController& s) { s.ClickSound(); }, &SettingsController::stateSound,
+         SettingsController::kSoundKey, 0},
+        {"music", [](SettingsController& s) { s.ClickMusick(); }, &SettingsController::stateMusick,
+         SettingsController::kMusicKey, 1},
+        {"vibration", [](SettingsController& s) { s.ClickVibro(); }, &SettingsController::stateVibro,
+         SettingsController::kVibroKey, 2},
     };
     Build();
     engine::GameObject* const marks[] = {soundMark, musicMark, vibroMark};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (settings->*c.click)();
+        c.click(*settings);
         EXPECT_TRUE(*c.state);
         EXPECT_TRUE(marks[c.mark]->activeSelf());
         // Saved at once: a restart from the file sees it.
@@ -120,7 +122,7 @@ TEST_F(SettingsTest, EachSwitchFlipsItsStateMarkAndStoredValueOnly) {
         int marksShown = 0;
         for (engine::GameObject* mark : marks) marksShown += mark->activeSelf() ? 1 : 0;
         EXPECT_EQ(marksShown, 1);
-        (settings->*c.click)();
+        c.click(*settings);
         EXPECT_FALSE(*c.state);
         EXPECT_FALSE(marks[c.mark]->activeSelf());
         EXPECT_EQ(PrefsStore::GetInt(c.key, -1), 0);
