@@ -17,6 +17,9 @@
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/offline/offline_earnings.hpp"
 #include "progression/store/store_panel.hpp"
+#include "progression/daily/daily_controller.hpp"
+#include "progression/flybox/fly_box.hpp"
+#include "progression/spin/lucky_spin_controller.hpp"
 #include "progression/tap/tap_boost.hpp"
 #include "scenes/boost_windows.hpp"
 #include "scenes/consent_window.hpp"
@@ -27,6 +30,7 @@
 #include "scenes/painting_panel.hpp"
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/progression_screens.hpp"
 #include "scenes/rate_us_panel.hpp"
 #include "scenes/reward_controls.hpp"
 #include "scenes/settings_panel.hpp"
@@ -69,6 +73,9 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<progression::OfflineEarnings>();
     controllers->AddComponent<progression::StorePanel>();
     controllers->AddComponent<progression::TapBoost>();
+    controllers->AddComponent<LuckySpinController>();
+    controllers->AddComponent<DailyController>();
+    controllers->AddComponent<progression::FlyBox>();
     BuildStudio(scene, *game, *ui);
     BuildAnalytics(scene);
     // The kit's country lookup, ready for a caller; this game starts none.
@@ -83,6 +90,7 @@ void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas, engine
     auto& store = Controller<progression::StorePanel>(scene);
     BuildRewardControls(column, ads, store, ui);
     BuildTapBoostTimer(ui, Controller<progression::TapBoost>(scene));
+    BuildProgressionScreens(scene, canvas, column);
     ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
     BuildSpeedBoostWindow(canvas, ads);
     BuildTimeTravelWindows(canvas, ads);
