@@ -63,7 +63,9 @@ TEST_F(NativeRateUsTest, ThePopupsAnswerReachesTheCallbackOrTheDefaultOne) {
         testing_support::LogCapture log;
         RateUs::Show();
         EXPECT_EQ(log.Contains("Button pressed"), c.logged != nullptr);
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
     }
     ASSERT_FALSE(dialogs->popups.empty());
     EXPECT_EQ(dialogs->popups[0].title, "Like this game?");
