@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "core/hooks/device_feedback.hpp"
+#include "device/analytics/af_analytics.hpp"
 #include "device/settings/settings_controller.hpp"
+#include "device/settings/sound_controller.hpp"
 #include "gallery/gun_party_in_prefab.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
+#include "harness/recording_haptics.hpp"
 #include "harness/test_world.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/null_audio_backend.hpp"
 #include "platform/game_object.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/ui/label.hpp"
+#include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
+#include "progression/ads/reward_hooks.hpp"
 #include "scenes/game_scenes.hpp"
 #include "text/localization/localization_controller.hpp"
 
@@ -16,6 +24,8 @@ namespace {
 
 struct SettingsScreenTest : ::testing::Test {
     SettingsScreenTest() {
+        engine::Audio::SetBackend(audio);
+        engine::Haptics::SetBackend(haptics);
         engine::PrefsStore::SetInt("CurrentLanguage", static_cast<int>(LocalLanguage::EN));
         world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
         scenes::RegisterGameScenes(world.engine());
@@ -28,9 +38,37 @@ struct SettingsScreenTest : ::testing::Test {
         return panel ? panel->FindChild(path) : nullptr;
     }
 
+    ~SettingsScreenTest() override { engine::Audio::SetBackend(nullptr); }
+
+    std::shared_ptr<engine::NullAudioBackend> audio = std::make_shared<engine::NullAudioBackend>();
+    std::shared_ptr<testing_support::RecordingHaptics> haptics = std::make_shared<testing_support::RecordingHaptics>();
     testing_support::TestWorld world;
     testing_support::GameStateReset reset;
 };
+
+TEST_F(SettingsScreenTest, PurchasesTapsAndAdsReachTheSoundsHapticsAndAnalytics) {
+    const auto lastClip = [this] {
+        for (auto call = audio->calls().rbegin(); call != audio->calls().rend(); ++call) {
+            if (call->kind == engine::AudioCallKind::PlayOneShot) return call->clip;
+        }
+        return std::string();
+    };
+    production::ProductionHooks::UpgradeFeedback();
+    EXPECT_EQ(lastClip(), SoundController::kUpgradeClip);
+    core::DeviceFeedback::PlaySoundAmmo();
+    EXPECT_EQ(lastClip(), SoundController::kAmmoClip);
+    core::DeviceFeedback::PlayRewardSound();
+    EXPECT_EQ(lastClip(), SoundController::kRewardClip);
+    core::DeviceFeedback::LightHaptic();
+    EXPECT_EQ(haptics->Count(engine::HapticFeedback::Light), 2);
+
+    EXPECT_EQ(audio->musicClip(), SoundController::kMusicClip);
+    EXPECT_TRUE(audio->musicPlaying());
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.5f);
+
+    progression::RewardHooks::CountAdView();
+    EXPECT_EQ(engine::PrefsStore::GetInt(AF_Analytics::kCountKey), 1);
+}
 
 TEST_F(SettingsScreenTest, TheGearOpensThePanelWhoseRowsWorkTheSettings) {
     engine::GameObject* panel = world.engine().Find("SettingsPanel");
