@@ -18,6 +18,19 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
+// The field of an option that takes one text value; null for other options.
+std::string* TextOption(Options& options, std::string_view arg) {
+    if (arg == "--data-dir") return &options.dataDir;
+    if (arg == "--screenshot") return &options.screenshot;
+    if (arg == "--scene") return &options.scene;
+    if (arg == "--restore-backup") return &options.restoreBackup;
+    if (arg == "--export-save") return &options.exportSave;
+    if (arg == "--import-save") return &options.importSave;
+    if (arg == "--simulate") return &options.simulate;
+    if (arg == "--report") return &options.reportDir;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<int> ParseSamples(std::string_view text) {
@@ -43,6 +56,11 @@ std::string UsageText() {
            "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
            "  --msaa N               antialiasing samples of the 3-D view: 0 (off), 2, 4, 8 or 16\n"
            "                         (default: \"antialiasing\" in settings.json in the data folder, else 4)\n"
+           "  --list-backups         list the backups of the saved game, newest first\n"
+           "  --restore-backup NAME  put the backup NAME in place of the saved game (the game must not run)\n"
+           "  --export-save FILE     write the saved game to FILE (JSON, for another machine)\n"
+           "  --import-save FILE     replace the saved game by FILE after checking it (the game must not run)\n"
+           "  --version              show the version and the commit it was built from\n"
            "  --simulate STRATEGY    play a new game headless with a bot: cheapest, best, best-ads or idle\n"
            "  --days D               game days the simulation plays (default 30; fractions allowed)\n"
            "  --report DIR           write the simulation's CSV and summary into DIR\n"
@@ -71,19 +89,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene" || arg == "--simulate" ||
-                   arg == "--report") {
+        } else if (arg == "--list-backups") {
+            options.listBackups = true;
+        } else if (auto* target = TextOption(options, arg)) {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            (arg == "--data-dir"   ? options.dataDir
-             : arg == "--scene"    ? options.scene
-             : arg == "--simulate" ? options.simulate
-             : arg == "--report"   ? options.reportDir
-                                   : options.screenshot) = *text;
+            *target = *text;
         } else if (arg == "--days") {
             if (auto error = seconds(arg, options.simulateDays)) return fail("--days needs a number of days");
             if (options.simulateDays <= 0) return fail("--days must be above 0");
@@ -121,6 +138,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
+    }
+    const int commands = options.listBackups + !options.restoreBackup.empty() + !options.exportSave.empty() +
+                         !options.importSave.empty();
+    if (commands > 1) {
+        return fail("--list-backups, --restore-backup, --export-save and --import-save each run on their own; "
+                    "use one of them");
     }
     if (!options.simulate.empty()) {
         const auto& names = simulation::StrategyNames();

@@ -27,6 +27,12 @@ struct Options {
     std::uint32_t seed = 1;
     bool help = false;
     std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
+    bool version = false;
+    // Store commands: each runs instead of the game.
+    bool listBackups = false;
+    std::string restoreBackup;  // a backup name from --list-backups
+    std::string exportSave;     // the file to write the saved game to
+    std::string importSave;     // the file to read the saved game from
 };
 
 struct ParseResult {

@@ -4,6 +4,9 @@
 
 #include "game_setup.hpp"
 #include "platform/log.hpp"
+#include "platform/settings_file.hpp"
+#include "platform/window_placement.hpp"
+#include "platform/notifications/systemd_reminders.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -38,7 +41,9 @@ void SleepUntilDue(engine::Engine& engine, engine::sdl::WindowBackend& backend) 
 int RunWindowed(const Options& options) {
     engine::Engine engine;
     if (!PrepareRun(engine, options)) return 1;
+    const engine::SettingsFile settings(engine.application().persistentDataPath() / engine::SettingsFile::kFileName);
     engine::sdl::BackendOptions backendOptions;
+    backendOptions.placement = engine::LoadWindowPlacement(settings);
     backendOptions.antialiasing = AntialiasingSamples(options, engine.application().persistentDataPath());
     backendOptions.drawOnChange = true;
     auto backend = engine::sdl::WindowBackend::Start(engine, backendOptions);
@@ -47,6 +52,10 @@ int RunWindowed(const Options& options) {
         FinishRun(engine);
         return 1;
     }
+    // A player at a desktop gets the reminders from the session's timers, shown while the game is closed.
+    engine::Notifications::SetService(std::make_shared<engine::SystemdReminders>(engine::SystemdReminders::Setup{
+        engine.application().identifier, engine.application().productName,
+        engine.AssetPath("notifications").string()}));
     StartFirstScene(engine, options);
     FramePacer pacer;
     bool shown = false;
@@ -68,6 +77,7 @@ int RunWindowed(const Options& options) {
             SleepUntilDue(engine, *backend);
         }
     }
+    engine::SaveWindowPlacement(settings, backend->placement());
     FinishRun(engine);
     return 0;
 }

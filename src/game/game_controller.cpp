@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/economy/economy_values.hpp"
+#include "device/notifications/x_notifications.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -70,6 +71,9 @@ void GameController::Start() {
         allGunsCreate.emplace_back(copy);
     }
     if (_UiController) _UiController->InitPartyContainer(allGunsCreate);
+    // Back in the game: the reminders of the last leave are withdrawn.
+    Kestrix::Device::xNotifications::Launch();
+    Kestrix::Device::xNotifications::CancelAll();
 }
 
 void GameController::Update() {
@@ -90,6 +94,7 @@ void GameController::Update() {
 
 void GameController::QuitHandling() {
     SavePrefs();
+    LaunchNotifications();
 }
 
 void GameController::OnApplicationPause(bool paused) {

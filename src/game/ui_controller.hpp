@@ -231,6 +231,8 @@ private:
     void FillCurrentLevelForTesting();
     // Hands the coin layer to the reward effects and the reward operations to the ads logic.
     void StartRewards();
+    // The slots' names in the language just chosen; the requirement texts built from them follow on their refresh.
+    void TranslateSlotNames();
 
     void ShowPrestigeButton();
     // Every slot and upgrade button reads the emptied store again.
@@ -240,4 +242,5 @@ private:
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;
+    std::optional<int> languageSubscription_;
 };

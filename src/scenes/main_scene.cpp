@@ -1,12 +1,14 @@
 #include "scenes/main_scene.hpp"
 
 #include "core/pool/pool_setup.hpp"
+#include "device/analytics/af_analytics.hpp"
 #include "gallery/gallery_state.hpp"
 #include "gallery/picture_factory.hpp"
 #include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -29,8 +31,11 @@
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/progression_screens.hpp"
+#include "scenes/rate_us_panel.hpp"
 #include "scenes/reward_controls.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/store_screen.hpp"
+#include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
 #include "scenes/window_kit.hpp"
@@ -44,6 +49,19 @@ constexpr const char* kControllers = "Controllers";
 template <class T>
 T& Controller(engine::Scene& scene) {
     return *scene.FindRoot(kControllers)->GetComponent<T>();
+}
+
+// The attribution SDK with the account's keys; every rewarded ad watched to its end is counted there.
+void BuildAnalytics(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Analytics");
+    auto* appsFlyer = object->AddComponent<AF_Analytics>();
+    appsFlyer->_devKey = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerDevKey");
+    appsFlyer->_iosAppId = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerIosAppId");
+    object->AddComponent<Crashlytics_Analytics>();
+    scene.CreateObject(AF_Analytics::kCallbacksObject);
+    progression::RewardHooks::countAdView = [] {
+        if (AF_Analytics::Instance) AF_Analytics::Instance->CheckAdsEvent();
+    };
 }
 
 void BuildControllers(engine::Scene& scene) {
@@ -60,6 +78,7 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<DailyController>();
     controllers->AddComponent<progression::FlyBox>();
     BuildStudio(scene, *game, *ui);
+    BuildAnalytics(scene);
     // The kit's country lookup, ready for a caller; this game starts none.
     scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
@@ -93,8 +112,11 @@ void BuildScreen(engine::Scene& scene) {
     BuildPaintingPanel(column, ui);
     BuildTabBar(column, ui);
     BuildRewardScreens(scene, canvas, column);
+    BuildSettings(scene, column);
+    BuildRateUs(scene, canvas);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
+    canvas->AddComponent<SaveRestoredNotice>();
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

@@ -23,6 +23,8 @@ public:
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
     void Present();
+    // For what is shown over the window (message boxes).
+    SDL_Window* handle() const { return window_; }
 
 private:
     GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}

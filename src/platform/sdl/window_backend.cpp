@@ -6,15 +6,20 @@
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
+#include "platform/haptics/haptics.hpp"
 #include "platform/log.hpp"
+#include "platform/dialogs/native_dialogs.hpp"
+#include "platform/sdl/controller_rumble.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/font_text_metrics.hpp"
 #include "platform/sdl/framebuffer_capture.hpp"
 #include "platform/sdl/gl_renderer.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/input_mapper.hpp"
+#include "platform/sdl/message_box_dialogs.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
 #include "platform/sdl/sdl_session.hpp"
+#include "platform/sdl/window_controls.hpp"
 #include "platform/sdl/window_lifecycle.hpp"
 
 namespace engine::sdl {
@@ -26,7 +31,8 @@ struct WindowBackend::Parts {
           session(std::move(sdl)),
           window(std::move(glWindow)),
           fonts(std::move(fontLibrary)),
-          renderer(std::move(glRenderer)) {}
+          renderer(std::move(glRenderer)),
+          controls(window->handle()) {}
 
     void Handle(const SDL_Event& event);
     void SyncScreen();
@@ -38,14 +44,29 @@ struct WindowBackend::Parts {
     std::unique_ptr<GlRenderer> renderer;
     InputMapper input;
     WindowLifecycle lifecycle;
+    WindowControls controls;
     bool ownsAudio = false;
+    bool ownsDeviceServices = false;
 };
+
+namespace {
+
+void PlaceWindow(WindowSettings& settings, const WindowPlacement& kept) {
+    const WindowPlacement placement = ClampToDisplays(kept, WindowControls::UsableDisplays());
+    settings.x = placement.rect.x;
+    settings.y = placement.rect.y;
+    settings.width = placement.rect.width;
+    settings.height = placement.rect.height;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const BackendOptions& options) {
     auto session = SdlSession::Start(options.offscreen);
     if (!session) return nullptr;
     WindowSettings settings = options.window;
     if (options.offscreen) settings.visible = false;
+    if (options.placement && !options.offscreen) PlaceWindow(settings, *options.placement);
     auto window = GlWindow::Open(settings);
     if (!window) return nullptr;
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
@@ -54,11 +75,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     renderer->SetDrawOnlyOnChange(options.drawOnChange);
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
+    // Opened windowed first, so leaving fullscreen later returns to the kept place.
+    if (options.placement && options.placement->fullscreen && !options.offscreen) parts->controls.ToggleFullscreen();
     if (options.sound) {
         if (auto mixer = MixerAudioBackend::Open()) {
             Audio::SetBackend(std::move(mixer));
             parts->ownsAudio = true;
         }
+    }
+    // A window the player sees may have a controller in their hands and can
+    // hold a message box; offscreen runs have neither.
+    if (!options.offscreen) {
+        if (auto rumble = ControllerRumble::Open()) Haptics::SetBackend(std::move(rumble));
+        NativeDialogs::SetBackend(std::make_shared<MessageBoxDialogs>(parts->window->handle()));
+        parts->ownsDeviceServices = true;
     }
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(parts)));
 }
@@ -72,6 +102,10 @@ WindowBackend::WindowBackend(std::unique_ptr<Parts> parts) : parts_(std::move(pa
 WindowBackend::~WindowBackend() {
     parts_->engine.SetRenderer(nullptr);
     if (parts_->ownsAudio) Audio::SetBackend(nullptr);
+    if (parts_->ownsDeviceServices) {
+        Haptics::SetBackend(nullptr);
+        NativeDialogs::SetBackend(nullptr);
+    }
     TextMetrics::Install(nullptr);
 }
 
@@ -84,6 +118,7 @@ void WindowBackend::Parts::SyncScreen() {
 }
 
 void WindowBackend::Parts::Handle(const SDL_Event& event) {
+    if (controls.Handle(event, engine)) return;
     if (lifecycle.Handle(event, engine)) {
         // Exposed, resized, restored: the window's pixels may be gone.
         renderer->Invalidate();
@@ -122,6 +157,8 @@ bool WindowBackend::PresentIfDrawn() {
 RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(parts_->window->drawableSize()); }
 
 Renderer& WindowBackend::renderer() { return *parts_->renderer; }
+
+WindowPlacement WindowBackend::placement() const { return parts_->controls.placement(); }
 
 const FrameStats& WindowBackend::lastFrame() const { return parts_->renderer->lastFrame(); }
 

@@ -13,11 +13,14 @@
 #include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/rgba_image.hpp"
 #include "platform/sdl/window_settings.hpp"
+#include "platform/window_placement.hpp"
 
 namespace engine::sdl {
 
 struct BackendOptions {
     WindowSettings window;
+    // Where the last run left the window; brought onto a display that is there now.
+    std::optional<WindowPlacement> placement;
     // Draw with no display at all (SDL's offscreen driver over EGL): screenshots, tests.
     bool offscreen = false;
     bool sound = true;
@@ -50,6 +53,8 @@ public:
     RgbaImage Capture() const;
 
     Renderer& renderer();
+    // Where the window is now, to be kept for the next run.
+    WindowPlacement placement() const;
     const FrameStats& lastFrame() const;
 
 private:
