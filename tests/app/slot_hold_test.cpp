@@ -41,7 +41,8 @@ protected:
         ASSERT_NE(game_, nullptr);
         ASSERT_TRUE(WaitForText(dir_ / "data" / "brushwork.log", "Window: first frame shown", 20s))
             << app_testing::ReadFile(dir_ / "output.txt");
-        std::this_thread::sleep_for(3s);  // the loader closes and the slot list opens its tab
+        // The loader closes, the start cover lifts and the slot list opens its tab; a busy machine needs longer.
+        std::this_thread::sleep_for(5s);
         const auto search =
             RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
         std::istringstream(search.output) >> window_;
