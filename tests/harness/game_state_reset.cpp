@@ -16,6 +16,7 @@
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/prefs/prefs_store.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
@@ -53,6 +54,7 @@ void GameStateReset::ResetAll() {
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
     desktop_ads::AdKit::Install(nullptr);
+    engine::PrefsStore::SetClock(nullptr);
     analytics::FacebookSdk::Reset();
     analytics::AppsFlyerSdk::Reset();
     ResetServicesKit();
