@@ -22,7 +22,7 @@ constexpr int kBusyTimeoutMs = 100;
 // page count is only a backstop for a run that saves far faster than real
 // time, and the log is cut back after each checkpoint, so a store that fits
 // on a nearly full disk keeps fitting.
-constexpr std::string_view kBackstopCheckpoint = "PRAGMA wal_autocheckpoint=256";
+constexpr std::string_view kBackstopCheckpoint = "PRAGMA wal_autocheckpoint=1000";
 constexpr std::string_view kWriteAheadLogLimit = "PRAGMA journal_size_limit=32768";
 
 constexpr std::string_view kCreateTable =

@@ -125,6 +125,17 @@ std::optional<WriteFailure> TryWritePending(PrefsDatabase& database) {
     return failure;
 }
 
+// A checkpoint copies the log's pages into the file, which may have to grow
+// by as much as the log holds. A log that takes no more than the disk has
+// left keeps that room, so on a nearly full disk it is checkpointed early.
+bool LogCrowdsTheDisk(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto logBytes = std::filesystem::file_size(file.string() + "-wal", error);
+    if (error) return false;
+    const auto disk = std::filesystem::space(file.has_parent_path() ? file.parent_path() : ".", error);
+    return !error && logBytes >= disk.available;
+}
+
 std::optional<WriteFailure> WritePendingMakingRoom(PrefsDatabase& database) {
     auto failure = TryWritePending(database);
     if (failure && failure->wantOfRoom) failure = TryWritePending(database);
@@ -216,7 +227,9 @@ bool PrefsStore::Save() {
     const bool pending = state.deleteAllPending || !state.changedKeys.empty();
     if (state.database && pending) {
         if (auto failure = WritePendingMakingRoom(*state.database)) return ReportSaveFailure(failure->reason);
-        if (Now() - state.lastCheckpoint >= kCheckpointInterval) Checkpoint(*state.database);
+        if (Now() - state.lastCheckpoint >= kCheckpointInterval || LogCrowdsTheDisk(state.file)) {
+            Checkpoint(*state.database);
+        }
         if (!state.reportedSaveErrors.empty()) Log::Info("Prefs: saving to " + state.file.string() + " works again");
         state.reportedSaveErrors.clear();
     }
