@@ -12,6 +12,7 @@
 #include "platform/prefs/damaged_file.hpp"
 #include "platform/prefs/prefs_database.hpp"
 #include "platform/prefs/prefs_value.hpp"
+#include "platform/prefs/store_backups.hpp"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ struct StoreState {
     // The game saves every second; a lasting fault is logged once per distinct text.
     std::set<std::string> reportedSaveErrors;
     std::chrono::steady_clock::time_point lastCheckpoint;
+    std::optional<std::string> restoredBackup;
 };
 
 StoreState& State() {
@@ -142,6 +144,24 @@ std::optional<WriteFailure> WritePendingMakingRoom(PrefsDatabase& database) {
     return failure;
 }
 
+// A damaged store comes back from its newest intact backup when there is one.
+bool OpenFromBackup(const std::filesystem::path& file, const std::filesystem::path& aside, const std::string& reason) {
+    auto& state = State();
+    auto restored = StoreBackups(file).RestoreNewestIntact();
+    if (!restored) return false;
+    PrefsOpening opening = PrefsDatabase::Open(file, state.entries);
+    if (!opening.database) {
+        Log::Warning("Prefs: the restored backup " + *restored + " cannot be opened (" + opening.reason + ")");
+        return false;
+    }
+    state.database = std::move(opening.database);
+    state.lastCheckpoint = Now();
+    state.restoredBackup = *restored;
+    Log::Warning("Prefs: " + file.string() + " was damaged (" + reason + "); moved it to " + aside.string() +
+                 " and restored the backup " + *restored);
+    return true;
+}
+
 void OpenFresh(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string& reason) {
     auto& state = State();
     PrefsOpening fresh = PrefsDatabase::Open(file, state.entries);
@@ -184,7 +204,7 @@ void PrefsStore::Open(const std::filesystem::path& file) {
     if (opening.fault == PrefsOpenFault::Damaged) {
         std::string moveError;
         if (auto backup = MoveDamagedFileAside(file, moveError)) {
-            OpenFresh(file, *backup, opening.reason);
+            if (!OpenFromBackup(file, *backup, opening.reason)) OpenFresh(file, *backup, opening.reason);
             return;
         }
         opening.reason += "; it could not be moved aside: " + moveError;
@@ -210,6 +230,8 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 }
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+std::optional<std::string> PrefsStore::TakeRestoredBackup() { return std::exchange(State().restoredBackup, std::nullopt); }
 
 bool PrefsStore::HasKey(const std::string& key) { return State().entries.contains(key); }
 
