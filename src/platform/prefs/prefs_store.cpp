@@ -45,9 +45,7 @@ PrefsStore::SteadyClock& Clock() {
     return clock;
 }
 
-std::chrono::steady_clock::time_point Now() {
-    return Clock() ? Clock()() : std::chrono::steady_clock::now();
-}
+std::chrono::steady_clock::time_point Now() { return Clock() ? Clock()() : std::chrono::steady_clock::now(); }
 
 // Bitwise, so that -0 over 0 still counts as a change.
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
