@@ -25,6 +25,7 @@
 #include "platform/dialogs/native_dialogs.hpp"
 #include "platform/haptics/haptics.hpp"
 #include "platform/notifications/notification_service.hpp"
+#include "platform/prefs/prefs_store.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
@@ -71,6 +72,7 @@ void GameStateReset::ResetAll() {
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
     desktop_ads::AdKit::Install(nullptr);
+    engine::PrefsStore::SetClock(nullptr);
     analytics::FacebookSdk::Reset();
     analytics::AppsFlyerSdk::Reset();
     ResetServicesKit();

@@ -18,10 +18,11 @@ namespace {
 
 // Another copy of the game holding the write lock gets this long to let go.
 constexpr int kBusyTimeoutMs = 100;
-// The game saves every second. A small log, checkpointed often and cut back
-// after each checkpoint, keeps the store's footprint near the size of its
-// contents, so a store that fits on a nearly full disk keeps fitting.
-constexpr std::string_view kSmallWriteAheadLog = "PRAGMA wal_autocheckpoint=8";
+// The store checkpoints the log by elapsed time (see PrefsStore::Save); the
+// page count is only a backstop for a run that saves far faster than real
+// time, and the log is cut back after each checkpoint, so a store that fits
+// on a nearly full disk keeps fitting.
+constexpr std::string_view kBackstopCheckpoint = "PRAGMA wal_autocheckpoint=1000";
 constexpr std::string_view kWriteAheadLogLimit = "PRAGMA journal_size_limit=32768";
 
 constexpr std::string_view kCreateTable =
@@ -146,7 +147,7 @@ std::optional<PrefsOpening> Configure(sqlite3* connection, const std::filesystem
     }
     result = Query(connection, "PRAGMA synchronous=NORMAL", [](sqlite3_stmt*) {});
     if (result != SQLITE_OK) return SqliteFailure(connection, result, "synchronous mode");
-    for (std::string_view pragma : {kSmallWriteAheadLog, kWriteAheadLogLimit}) {
+    for (std::string_view pragma : {kBackstopCheckpoint, kWriteAheadLogLimit}) {
         result = Query(connection, pragma, [](sqlite3_stmt*) {});
         if (result != SQLITE_OK) return SqliteFailure(connection, result, "write-ahead log size");
     }
@@ -249,7 +250,10 @@ bool PrefsDatabase::PrepareStatements() {
 bool PrefsDatabase::Execute(sqlite3_stmt* statement) {
     const int result = sqlite3_step(statement);
     const bool done = result == SQLITE_DONE;
-    if (!done) lastError_ = sqlite3_errmsg(connection_.get());
+    if (!done) {
+        lastError_ = sqlite3_errmsg(connection_.get());
+        lastErrorCode_ = sqlite3_extended_errcode(connection_.get());
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return done;
@@ -287,5 +291,10 @@ void PrefsDatabase::Rollback() {
 }
 
 const std::string& PrefsDatabase::LastError() const { return lastError_; }
+
+bool PrefsDatabase::LastErrorWasWantOfRoom() const {
+    // A full disk gives SQLITE_FULL; a file size limit gives a failed write.
+    return (lastErrorCode_ & 0xff) == SQLITE_FULL || lastErrorCode_ == SQLITE_IOERR_WRITE;
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
     // Writes would fail: the connection is read-only.
     bool ReadOnly() const;
     // Moves what the write-ahead log holds into the file and empties the log,
-    // which gives its space back (after a save failed for want of space).
+    // which gives its space back.
     void Checkpoint();
 
     // One write transaction; after a failed step call Rollback.
@@ -48,6 +48,9 @@ public:
     void Rollback();
     // SQLite's text for the last failure.
     const std::string& LastError() const;
+    // The last failure was a write that found no room (a full disk or a file
+    // size limit); a checkpoint may give the room back.
+    bool LastErrorWasWantOfRoom() const;
 
 private:
     explicit PrefsDatabase(SqliteConnection connection);
@@ -62,6 +65,7 @@ private:
     SqliteStatement deleteAll_;
     SqliteStatement put_;
     std::string lastError_;
+    int lastErrorCode_ = SQLITE_OK;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs_store.hpp"
 
 #include <bit>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ struct StoreState {
     bool readOnly = false;
     // The game saves every second; a lasting fault is logged once per distinct text.
     std::set<std::string> reportedSaveErrors;
+    std::chrono::steady_clock::time_point lastCheckpoint;
     std::optional<std::string> restoredBackup;
 };
 
@@ -37,6 +39,13 @@ StoreState& State() {
     static StoreState state;
     return state;
 }
+
+PrefsStore::SteadyClock& Clock() {
+    static PrefsStore::SteadyClock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point Now() { return Clock() ? Clock()() : std::chrono::steady_clock::now(); }
 
 // Bitwise, so that -0 over 0 still counts as a change.
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
@@ -94,6 +103,45 @@ bool WritePending(PrefsDatabase& database) {
     return database.Commit();
 }
 
+// Moves the log into the file and empties it. Each checkpoint costs disk
+// syncs, so it goes by real time, not by the number of saves.
+void Checkpoint(PrefsDatabase& database) {
+    database.Checkpoint();
+    State().lastCheckpoint = Now();
+}
+
+struct WriteFailure {
+    std::string reason;
+    bool wantOfRoom = false;
+};
+
+// Writes every pending change in one transaction. A failed one is rolled back
+// and the log checkpointed, which gives its room back.
+std::optional<WriteFailure> TryWritePending(PrefsDatabase& database) {
+    if (WritePending(database)) return std::nullopt;
+    WriteFailure failure{database.LastError(), database.LastErrorWasWantOfRoom()};
+    database.Rollback();
+    Checkpoint(database);
+    return failure;
+}
+
+// A checkpoint copies the log's pages into the file, which may have to grow
+// by as much as the log holds. A log that takes no more than the disk has
+// left keeps that room, so on a nearly full disk it is checkpointed early.
+bool LogCrowdsTheDisk(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto logBytes = std::filesystem::file_size(file.string() + "-wal", error);
+    if (error) return false;
+    const auto disk = std::filesystem::space(file.has_parent_path() ? file.parent_path() : ".", error);
+    return !error && logBytes >= disk.available;
+}
+
+std::optional<WriteFailure> WritePendingMakingRoom(PrefsDatabase& database) {
+    auto failure = TryWritePending(database);
+    if (failure && failure->wantOfRoom) failure = TryWritePending(database);
+    return failure;
+}
+
 // A damaged store comes back from its newest intact backup when there is one.
 bool OpenFromBackup(const std::filesystem::path& file, const std::filesystem::path& aside, const std::string& reason) {
     auto& state = State();
@@ -105,6 +153,7 @@ bool OpenFromBackup(const std::filesystem::path& file, const std::filesystem::pa
         return false;
     }
     state.database = std::move(opening.database);
+    state.lastCheckpoint = Now();
     state.restoredBackup = *restored;
     Log::Warning("Prefs: " + file.string() + " was damaged (" + reason + "); moved it to " + aside.string() +
                  " and restored the backup " + *restored);
@@ -121,6 +170,7 @@ void OpenFresh(const std::filesystem::path& file, const std::filesystem::path& b
         return;
     }
     state.database = std::move(fresh.database);
+    state.lastCheckpoint = Now();
     Log::Error("Prefs: " + file.string() + " was damaged (" + reason + "); moved it to " + backup.string() +
                " and started a fresh store");
 }
@@ -138,6 +188,7 @@ void PrefsStore::Open(const std::filesystem::path& file) {
             return;
         }
         state.database = std::move(opening.database);
+        state.lastCheckpoint = Now();
         return;
     }
     std::error_code existsError;
@@ -161,6 +212,8 @@ void PrefsStore::Open(const std::filesystem::path& file) {
 }
 
 void PrefsStore::Close() { State() = StoreState{}; }
+
+void PrefsStore::SetClock(SteadyClock clock) { Clock() = std::move(clock); }
 
 std::int32_t PrefsStore::GetInt(const std::string& key, std::int32_t defaultValue) { return Get(key, defaultValue); }
 
@@ -193,13 +246,9 @@ bool PrefsStore::Save() {
     if (state.readOnly) return ReportSaveFailure("the store is read-only");
     const bool pending = state.deleteAllPending || !state.changedKeys.empty();
     if (state.database && pending) {
-        if (!WritePending(*state.database)) {
-            const std::string reason = state.database->LastError();
-            state.database->Rollback();
-            // Gives the log's space back, so that the next Save, which writes
-            // every change still pending, can succeed on a full disk.
-            state.database->Checkpoint();
-            return ReportSaveFailure(reason);
+        if (auto failure = WritePendingMakingRoom(*state.database)) return ReportSaveFailure(failure->reason);
+        if (Now() - state.lastCheckpoint >= kCheckpointInterval || LogCrowdsTheDisk(state.file)) {
+            Checkpoint(*state.database);
         }
         if (!state.reportedSaveErrors.empty()) Log::Info("Prefs: saving to " + state.file.string() + " works again");
         state.reportedSaveErrors.clear();

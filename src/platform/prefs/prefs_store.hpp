@@ -4,8 +4,10 @@
 // durable in one transaction of the SQLite store file. Until Open is called
 // (and again after Close) the store lives in memory only. Main thread only.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,8 +37,16 @@ public:
     static void DeleteAll();
 
     // False when the changes could not be written (logged once per distinct
-    // fault); they stay pending and the next Save writes them.
+    // fault); they stay pending and the next Save writes them. A write that
+    // finds no room checkpoints the log and tries once more. The log is
+    // checkpointed when a save commits and kCheckpointInterval of real time
+    // has passed since the last checkpoint.
     static bool Save();
+
+    static constexpr std::chrono::seconds kCheckpointInterval{10};
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+    // The real time the checkpoints go by; null restores the steady clock.
+    static void SetClock(SteadyClock clock);
 };
 
 }  // namespace engine

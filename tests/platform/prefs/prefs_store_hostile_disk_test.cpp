@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -111,16 +112,64 @@ INSTANTIATE_TEST_SUITE_P(Places, PrefsStoreReadOnly,
                          ::testing::Values(ReadOnlyPlace{"folder", true}, ReadOnlyPlace{"file", false}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+// Stands in for the real time between saves.
+class SteppedClock {
+public:
+    SteppedClock() {
+        PrefsStore::SetClock([this] { return now_; });
+    }
+    ~SteppedClock() { PrefsStore::SetClock(nullptr); }
+    void Advance(std::chrono::steady_clock::duration step) { now_ += step; }
+
+private:
+    std::chrono::steady_clock::time_point now_{};
+};
+
+std::uintmax_t LogSize(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return error ? 0 : size;
+}
+
 TEST(PrefsStoreSmallDisk, AStoreSavedEverySecondKeepsItsLogSmall) {
     TempDir folder;
     const auto file = folder / "prefs.sqlite";
+    SteppedClock clock;
     PrefsStore::Open(file);
     for (int second = 0; second < 2000; ++second) {
+        clock.Advance(std::chrono::seconds(1));
         PrefsStore::SetString("curMoney", std::to_string(1000 + 10 * second));
         PrefsStore::SetInt("tick" + std::to_string(second % 50), second);
         ASSERT_TRUE(PrefsStore::Save()) << second;
+        ASSERT_LE(LogSize(file), 64u * 1024) << second;
     }
-    EXPECT_LE(std::filesystem::file_size(folder / "prefs.sqlite-wal"), 64u * 1024);
+    PrefsStore::Close();
+}
+
+// Every checkpoint costs disk syncs: a run that saves far faster than real
+// time (a headless simulation) must not checkpoint on every few saves.
+TEST(PrefsStoreSmallDisk, SavesWithinOneRealSecondLeaveTheLogGrowing) {
+    TempDir folder;
+    const auto file = folder / "prefs.sqlite";
+    SteppedClock clock;
+    PrefsStore::Open(file);
+    constexpr int kSaves = 100;
+    for (int save = 0; save < kSaves; ++save) {
+        clock.Advance(std::chrono::milliseconds(5));
+        PrefsStore::SetString("curMoney", std::to_string(1000 + save));
+        ASSERT_TRUE(PrefsStore::Save()) << save;
+    }
+    // Each save appends at least one page to the log until a checkpoint empties it.
+    constexpr std::uintmax_t kPageSize = 4096;
+    EXPECT_GE(LogSize(file), kSaves * kPageSize);
+
+    clock.Advance(PrefsStore::kCheckpointInterval);
+    PrefsStore::SetString("curMoney", "5");
+    ASSERT_TRUE(PrefsStore::Save());
+    EXPECT_EQ(LogSize(file), 0u) << "a save after the interval checkpoints";
+    PrefsStore::Close();
+    PrefsStore::Open(file);
+    EXPECT_EQ(PrefsStore::GetString("curMoney"), "5");
     PrefsStore::Close();
 }
 
