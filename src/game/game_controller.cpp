@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/economy/economy_values.hpp"
+#include "gallery/catalogue/upgrade_cost.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -15,6 +16,10 @@ std::vector<engine::Ref<engine::GameObject>> GameController::allGunsCreate;
 void GameController::ResetToUnloaded() {
     core::Wallet::ResetToUnloaded();
     allGunsCreate.clear();
+}
+
+double GameController::GetGalleryUpgradeCost(gallery::UpgradeType type, std::int32_t level) {
+    return gallery::GalleryUpgradeCost(type, level);
 }
 
 void GameController::ShowGems() {

@@ -151,6 +151,13 @@ public:
     // The first level whose picture is not finished (0 when all are).
     static std::int32_t GetLastArt();
 
+    // The level list: shown or collapsed by scale.
+    engine::Ref<engine::GameObject> choiseGunPanel;
+    bool ChoiseGunPaneState = false;
+    // Shows the current level: only its slots and its picture, its first unfinished tab.
+    void ChoiseGun();
+    void OpenChoiseGunPanel(bool state);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -171,6 +178,8 @@ private:
     UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
     void CreateSlotUpgrade(UiPartyContainer& slot);
     void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
+    // What the gallery asks of the painting screen.
+    void WireGalleryHooks();
     engine::TimedTask InvokeChoisePartyLater();
     // The offset from the content's top down to a row, in the scroll view's space.
     float RowDepth(const engine::GameObject& row) const;

@@ -2,8 +2,12 @@
 
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
-#include "gallery/gallery_state.hpp"
+#include "gallery/catalogue/crowd_random.hpp"
+#include "gallery/catalogue/gallery_hooks.hpp"
+#include "gallery/crowd/crowd_controller.hpp"
 #include "gallery/picture_hooks.hpp"
+#include "gallery/view/choise_art.hpp"
+#include "gallery/view/pan.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "kit/ads/ads.hpp"
@@ -27,7 +31,11 @@ void GameStateReset::ResetAll() {
     production::LevelAssemblyHooks::Reset();
     production::RewardedAdGate::Reset();
     gallery::PictureHooks::Reset();
-    ChoiseArt::galleryIsOpen = false;
+    gallery::GalleryHooks::Reset();
+    gallery::SeedCrowdRandom(gallery::kCrowdRandomSeed);
+    ChoiseArt::ResetStatics();
+    CrowdController::ResetStatics();
+    Pan::ResetStatics();
     LoaderPanel::adServicesLaunched = nullptr;
     AdsController::curTimeX2Speed = 0;
     PoolManager::Reset();

@@ -1,0 +1,51 @@
+// The level switch on the UI controller and what the gallery asks of the
+// painting screen: any level's completion and name, the switch itself, the
+// level list.
+
+#include <string>
+
+#include "gallery/catalogue/gallery_hooks.hpp"
+#include "gallery/gun_party_prefab.hpp"
+#include "game/game_controller.hpp"
+#include "game/ui_controller.hpp"
+#include "production/level_progress.hpp"
+#include "production/ui_party_container.hpp"
+#include "production/visibility.hpp"
+
+void UiController::ChoiseGun() {
+    const std::int32_t current = GameController::IdCurGunSelect();
+    for (std::size_t i = 0; i < allUiPartyContainers.size(); ++i) {
+        for (const auto& slot : allUiPartyContainers[i]) production::SetShown(slot.get(), static_cast<std::int32_t>(i) == current);
+        if (i < GameController::allGunsCreate.size()) production::SetShown(GameController::allGunsCreate[i].get(), false);
+    }
+    if (current >= 0 && static_cast<std::size_t>(current) < GameController::allGunsCreate.size()) {
+        production::SetShown(GameController::allGunsCreate[static_cast<std::size_t>(current)].get(), true);
+    }
+    SetParty(0);
+    RefreshDownPanel();
+}
+
+void UiController::OpenChoiseGunPanel(bool state) {
+    ChoiseGunPaneState = state;
+    if (choiseGunPanel) choiseGunPanel->transform().SetLocalScale(engine::Vec3(state ? 1.0f : 0.0f));
+}
+
+void UiController::WireGalleryHooks() {
+    const engine::Ref<UiController> self(this);
+    gallery::GalleryHooks::levelPercent = [](std::int32_t level) {
+        const auto& levels = allUiPartyContainers;
+        if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return 0.0f;
+        return production::LevelProgressPercent(levels[static_cast<std::size_t>(level)]);
+    };
+    gallery::GalleryHooks::pictureName = [self](std::int32_t level) -> std::string {
+        if (!self || level < 0 || static_cast<std::size_t>(level) >= self->tempAllGuns.size()) return "";
+        const GunPartyPrefab* picture = self->tempAllGuns[static_cast<std::size_t>(level)].get();
+        return picture ? picture->nameGun : "";
+    };
+    gallery::GalleryHooks::choiseGun = [self] {
+        if (self) self->ChoiseGun();
+    };
+    gallery::GalleryHooks::openChoiseGunPanel = [self](bool open) {
+        if (self) self->OpenChoiseGunPanel(open);
+    };
+}
