@@ -2,6 +2,7 @@
 
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
@@ -9,6 +10,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "scenes/gallery_panels.hpp"
+#include "scenes/gallery_room.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/painting_panel.hpp"
 #include "scenes/pool_templates.hpp"
@@ -59,6 +62,19 @@ void BuildPictures(engine::Scene& scene) {
     Controller<GameController>(scene).allGuns = std::move(levels);
 }
 
+// The room with its frames and crowd, and the gallery's screens over it; the
+// painting screen's own controls and its camera give way while it is open.
+void BuildGallery(engine::Scene& scene) {
+    auto* view = scene.CreateObject("Gallery")->AddComponent<ChoiseArt>();
+    BuildGalleryRoom(scene, Controller<GameController>(scene).allGuns, *view, Controller<UiController>(scene));
+    engine::GameObject* canvas = scene.FindRoot("Canvas");
+    BuildGalleryPanels(canvas, *view);
+    view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));
+    for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton"}) {
+        view->forNeedCloseCanvas.emplace_back(canvas->FindChild(name));
+    }
+}
+
 void BuildPool(engine::Scene& scene) {
     scene.CreateObject("PoolSetup")->AddComponent<PoolSetup>()->pools =
         MakePoolTemplates(engine::Engine::Current());
@@ -66,6 +82,6 @@ void BuildPool(engine::Scene& scene) {
 
 }  // namespace
 
-engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildPictures, BuildScreen, BuildPool}}; }
+engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildPictures, BuildScreen, BuildGallery, BuildPool}}; }
 
 }  // namespace scenes

@@ -11,7 +11,7 @@
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/rich_label.hpp"
+#include "platform/ui/label.hpp"
 
 using engine::PrefsStore;
 

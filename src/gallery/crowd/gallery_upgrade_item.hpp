@@ -15,7 +15,7 @@
 namespace engine {
 class Button;
 class Image;
-class RichLabel;
+class Label;
 }  // namespace engine
 
 class Gallery_UpgradeItem : public engine::Behaviour<Gallery_UpgradeItem> {
@@ -23,8 +23,8 @@ public:
     using UpgradeType = gallery::UpgradeType;
 
     UpgradeType _myType = UpgradeType::Tickets;
-    engine::Ref<engine::RichLabel> _costLabel;
-    engine::Ref<engine::RichLabel> _levelLabel;
+    engine::Ref<engine::Label> _costLabel;
+    engine::Ref<engine::Label> _levelLabel;
     engine::Ref<engine::Image> _progressValue;
     engine::Ref<engine::Button> _upgradeButton;
 

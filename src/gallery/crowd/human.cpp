@@ -67,6 +67,14 @@ void Human::Update() {
     if (_myAnimator) _myAnimator->speed = Lerp01(1, 2, s);
 }
 
+void Human::RemapReferences(const engine::CloneContext& context) {
+    for (auto& flash : _flashEffect) context.Remap(flash);
+    context.Remap(_cameraObject);
+    context.Remap(_phoneObject);
+    context.Remap(_myAnimator);
+    context.Remap(_prevHuman);
+}
+
 void Human::PlayAnimation(AnimationType type) {
     if (!_myAnimator) return;
     for (const char* trigger : kTriggers) _myAnimator->ResetTrigger(trigger);

@@ -43,6 +43,7 @@ public:
     void ShowFlashEffect();
 
     void Update() override;
+    void RemapReferences(const engine::CloneContext& context) override;
 
 private:
     engine::TimedTask Visit();
