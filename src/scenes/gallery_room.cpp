@@ -25,6 +25,7 @@
 #include "scenes/gallery_visitors.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/shapes.hpp"
+#include "scenes/text3d.hpp"
 
 namespace scenes {
 namespace {
@@ -108,12 +109,7 @@ engine::TextMesh3D* Text(GameObject* parent, const std::string& name, Vec3 at, f
     GameObject* object = Empty(parent, name, at);
     // Texts read along their +x; on this wall the screen's right is -x.
     object->transform().SetLocalEulerAngles({0, 180, 0});
-    auto* text = object->AddComponent<engine::TextMesh3D>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = engine::TextMeshAlignment::Center;
-    text->anchor = engine::TextMeshAnchor::MiddleCenter;
-    return text;
+    return AddCentredText(*object, size, color);
 }
 
 // Four bars around a w × h opening, in the xy plane at depth z.

@@ -62,6 +62,13 @@ public:
         crowd->_movePoints.emplace_back(point);
         return point;
     }
+    // Start, picture 0 at distance, and as far again to the exit; one visitor at a time.
+    void OneVisitorPastPictureZero(float distance) {
+        levels.SetCapacity(1);
+        Point(0);
+        Point(distance, Type::Art, 0);
+        Point(2 * distance);
+    }
     void Start() {
         crowd->gameObject()->SetActive(true);
         world.RunFrames(1);
@@ -110,11 +117,8 @@ TEST(CrowdTest, EveryVisitToAnUnlockedPicturePaysTheTicketsPrice) {
     };
     for (const Case& c : {Case{1, 20.0}, Case{10, 1002.37}, Case{2, 64.98}}) {
         CrowdWorld room;
-        room.levels.SetCapacity(1);
         room.levels.SetTickets(c.tickets);
-        room.Point(0);
-        room.Point(3, Type::Art, 0);
-        room.Point(6);
+        room.OneVisitorPastPictureZero(3);
         room.Start();
         room.world.Advance(3.0);
         EXPECT_NEAR(core::Wallet::curMoney, c.paid, 0.01) << "Tickets " << c.tickets;
@@ -155,11 +159,8 @@ TEST(CrowdTest, SpeedSetsTheWalkTheTurnAndThePose) {
     };
     for (const Case& c : {Case{1, 4.1f, 0.79f, 0.9875f}, Case{40, 8.0f, 0.4f, 0.5f}}) {
         CrowdWorld room;
-        room.levels.SetCapacity(1);
         room.levels.SetSpeed(c.speed);
-        room.Point(0);
-        room.Point(30, Type::Art, 0);
-        room.Point(60);
+        room.OneVisitorPastPictureZero(30);
         EXPECT_FLOAT_EQ(room.crowd->GetUpgrade(CrowdController::UpgradeType::Speed), static_cast<float>(c.speed) / 40);
         room.Start();
         Human* human = room.First();
