@@ -315,7 +315,8 @@ Crowd_PathPoint* RoutePoint(GameObject* route, const std::string& name, Vec3 at,
 void Crowd(engine::Scene& scene, GameObject* room, int pictures) {
     GameObject* object = scene.CreateObject("Crowd");
     auto* crowd = object->AddComponent<CrowdController>();
-    crowd->_humansRoot = Empty(room, "Visitors");
+    // At the top of the scene: each visitor's position is read many times a frame.
+    crowd->_humansRoot = scene.CreateObject("Visitors");
     GameObject* route = Empty(room, "Route");
     using Type = Crowd_PathPoint::PointType;
     crowd->_movePoints.emplace_back(RoutePoint(route, "Entrance", {kRoomLeftX + 2, 0, kLaneZ}, Type::Normal));

@@ -36,6 +36,7 @@ constexpr Color kProp = Color::FromBytes(38, 40, 46);
 constexpr Color kLens = Color::FromBytes(120, 170, 220);
 constexpr float kShoulderY = 1.62f;
 constexpr float kHipY = 0.95f;
+constexpr float kVisitorScale = 1.3f;
 
 engine::MaterialPtr SharedMaterial() {
     static const auto material = [] {
@@ -79,12 +80,13 @@ engine::ParticleSystem* Flash(engine::GameObject* parent) {
     return flash;
 }
 
-// A looping clip of Euler keys: each track is a path and its poses, evenly over the length.
+// A looping clip: each track is a path and its poses (Euler degrees), evenly
+// over the length. Kept as rotations, which play without an Euler conversion per frame.
 Clip Pose(const char* name, float length, std::initializer_list<std::pair<const char*, std::vector<Vec3>>> tracks) {
     auto clip = std::make_shared<engine::AnimationClip>(name, engine::WrapMode::Loop);
     for (const auto& [path, poses] : tracks) {
         const float step = poses.size() > 1 ? length / static_cast<float>(poses.size() - 1) : length;
-        for (std::size_t i = 0; i < poses.size(); ++i) clip->AddEulerKey(step * static_cast<float>(i), poses[i], path);
+        for (std::size_t i = 0; i < poses.size(); ++i) clip->AddRotationKey(step * static_cast<float>(i), engine::QuatFromEuler(poses[i]), path);
     }
     clip->SetLength(length);
     return clip;
@@ -123,6 +125,8 @@ std::shared_ptr<const engine::AnimatorController> VisitorController() {
 
 engine::GameObject* MakeVisitor(engine::Engine& engine, const Outfit& outfit, int index) {
     engine::GameObject* root = engine.CreateTemplate("Visitor " + std::to_string(index));
+    // A head taller than life beside the pictures, so poses read at a glance.
+    root->transform().SetLocalScale(engine::Vec3(kVisitorScale));
     using shapes::Box;
     Part(root, "LegL", {-0.16f, kHipY, 0}, Box({0.22f, kHipY, 0.24f}, outfit.trousers), {0, -kHipY / 2, 0});
     Part(root, "LegR", {0.16f, kHipY, 0}, Box({0.22f, kHipY, 0.24f}, outfit.trousers), {0, -kHipY / 2, 0});

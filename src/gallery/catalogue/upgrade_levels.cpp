@@ -5,7 +5,13 @@
 namespace gallery {
 namespace {
 
-std::string LevelKey(UpgradeType type) { return "Crowd_" + UpgradeTypeName(type); }
+// Read every frame by each visitor: made once.
+const std::string& LevelKey(UpgradeType type) {
+    static const std::string keys[] = {"Crowd_Tickets", "Crowd_Speed", "Crowd_Capacity"};
+    return keys[static_cast<std::size_t>(type)];
+}
+
+bool Known(UpgradeType type) { return type >= UpgradeType::Tickets && type <= UpgradeType::Capacity; }
 
 }  // namespace
 
@@ -26,12 +32,12 @@ std::int32_t UpgradeLevels::Capacity() const { return Level(UpgradeType::Capacit
 void UpgradeLevels::SetCapacity(std::int32_t level) { SetLevel(UpgradeType::Capacity, level); }
 
 std::int32_t UpgradeLevels::Level(UpgradeType type) const {
-    if (UpgradeTypeName(type).empty()) return 0;
+    if (!Known(type)) return 0;
     return engine::PrefsStore::GetInt(LevelKey(type), 1);
 }
 
 void UpgradeLevels::SetLevel(UpgradeType type, std::int32_t level) {
-    if (UpgradeTypeName(type).empty()) return;
+    if (!Known(type)) return;
     engine::PrefsStore::SetInt(LevelKey(type), level);
 }
 

@@ -56,15 +56,18 @@ bool Human::Skips(const Crowd_PathPoint& point) {
 
 Human* Human::Launch(Human* previous) {
     _prevHuman = previous;
+    speed_ = Speed();
     StartTask(Visit());
     return this;
 }
 
+float Human::Lerp01BySpeed(float slow, float fast) const { return Lerp01(slow, fast, speed_); }
+
 void Human::Update() {
-    const float s = Speed();
+    speed_ = Speed();
     _otherHumanInZone =
         _prevHuman && glm::length(_prevHuman->transform().position() - transform().position()) < kQueueDistance;
-    if (_myAnimator) _myAnimator->speed = Lerp01(1, 2, s);
+    if (_myAnimator) _myAnimator->speed = Lerp01BySpeed(1, 2);
 }
 
 void Human::RemapReferences(const engine::CloneContext& context) {
@@ -77,8 +80,13 @@ void Human::RemapReferences(const engine::CloneContext& context) {
 
 void Human::PlayAnimation(AnimationType type) {
     if (!_myAnimator) return;
+    // Asked again while already there (or on its way), resetting and setting
+    // the triggers would leave the animator as it is.
+    const char* name = TriggerName(type);
+    if (lastPlayed_ == type && (_myAnimator->GetTrigger(name) || _myAnimator->IsInState(name))) return;
     for (const char* trigger : kTriggers) _myAnimator->ResetTrigger(trigger);
-    _myAnimator->SetTrigger(TriggerName(type));
+    _myAnimator->SetTrigger(name);
+    lastPlayed_ = type;
 }
 
 void Human::ShowFlashEffect() {
@@ -102,19 +110,21 @@ void Human::AddMoney() {
 
 bool Human::WalkStep(engine::Vec3 target) {
     engine::Transform& body = transform();
-    if (glm::length(target - body.position()) <= kArrivedDistance) return true;
+    const engine::Vec3 at = body.position();
+    if (glm::length(target - at) <= kArrivedDistance) return true;
     if (_otherHumanInZone) {
         PlayAnimation(AnimationType::Idle_0);
         return false;
     }
     PlayAnimation(AnimationType::Walk);
-    const float s = Speed();
     const float dt = engine::Time::deltaTime();
-    body.SetPosition(body.position() + body.forward() * (Lerp01(4, 8, s) * dt));
-    const engine::Vec3 toTarget = target - body.position();
+    const engine::Quat facing = body.rotation();
+    const engine::Vec3 next = at + facing * engine::Vec3(0, 0, 1) * (Lerp01BySpeed(4, 8) * dt);
+    body.SetPosition(next);
+    const engine::Vec3 toTarget = target - next;
     if (glm::length(toTarget) > 0) {
         const engine::Quat look = engine::LookRotation(toTarget);
-        body.SetRotation(engine::Slerp(body.rotation(), look, std::min(Lerp01(8, 16, s) * dt, 1.0f)));
+        body.SetRotation(engine::Slerp(facing, look, std::min(Lerp01BySpeed(8, 16) * dt, 1.0f)));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // photo, gives a like or takes a selfie; after the last point it leaves.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -50,5 +51,11 @@ private:
     // One frame of the walk to a target; true once it is reached.
     bool WalkStep(engine::Vec3 target);
     static float Speed();
+    float Lerp01BySpeed(float slow, float fast) const;
     static bool Skips(const Crowd_PathPoint& point);
+
+    // The Speed upgrade as this frame's update read it.
+    float speed_ = 0;
+    // What was asked of the animator last, so a walk asking the same every frame costs nothing.
+    std::optional<AnimationType> lastPlayed_;
 };
