@@ -55,6 +55,8 @@ constexpr float kCameraPitch = 0.16f;  // drop per unit forward
 // Visitors walk this lane and step up to a picture here.
 constexpr float kLaneZ = 6.0f;
 constexpr float kViewingZ = 3.4f;
+// Visitors look at a picture from beside its label, so the label stays in view.
+constexpr float kViewingOffsetX = -2.4f;
 constexpr float kPlaceholderId = -1;
 // How the painting lies as the level assembly copies it (0.518 of its size).
 constexpr float kRoomArtScale = 0.518f;
@@ -322,9 +324,10 @@ void Crowd(engine::Scene& scene, GameObject* room, int pictures) {
     crowd->_movePoints.emplace_back(RoutePoint(route, "Entrance", {kRoomLeftX + 2, 0, kLaneZ}, Type::Normal));
     for (int i = 0; i < pictures; ++i) {
         const float x = FrameX(i);
-        crowd->_movePoints.emplace_back(RoutePoint(route, "Before " + std::to_string(i), {x + 4, 0, kLaneZ}, Type::Normal));
-        crowd->_movePoints.emplace_back(RoutePoint(route, "Art " + std::to_string(i), {x, 0, kViewingZ}, Type::Art, i));
-        crowd->_movePoints.emplace_back(RoutePoint(route, "After " + std::to_string(i), {x - 4, 0, kLaneZ}, Type::Normal));
+        crowd->_movePoints.emplace_back(RoutePoint(route, "Before " + std::to_string(i), {x + 2, 0, kLaneZ}, Type::Normal));
+        crowd->_movePoints.emplace_back(
+            RoutePoint(route, "Art " + std::to_string(i), {x + kViewingOffsetX, 0, kViewingZ}, Type::Art, i));
+        crowd->_movePoints.emplace_back(RoutePoint(route, "After " + std::to_string(i), {x - 6, 0, kLaneZ}, Type::Normal));
     }
     crowd->_movePoints.emplace_back(RoutePoint(route, "Exit", {kRoomRightX + 2, 0, kLaneZ}, Type::Normal));
     for (GameObject* visitor : MakeVisitorTemplates(engine::Engine::Current())) crowd->_humanPrefabs.emplace_back(visitor);

@@ -33,6 +33,7 @@ constexpr std::array<Outfit, 6> kOutfits = {{
     {Color::FromBytes(110, 170, 80), Color::FromBytes(90, 70, 60), Color::FromBytes(226, 180, 150), Color::FromBytes(160, 60, 30)},
 }};
 constexpr Color kProp = Color::FromBytes(38, 40, 46);
+constexpr Color kEyes = Color::FromBytes(30, 30, 36);
 constexpr Color kLens = Color::FromBytes(120, 170, 220);
 constexpr float kShoulderY = 1.62f;
 constexpr float kHipY = 0.95f;
@@ -133,6 +134,10 @@ engine::GameObject* MakeVisitor(engine::Engine& engine, const Outfit& outfit, in
     Part(root, "Torso", {0, kHipY - 0.05f, 0}, shapes::Cylinder(0.3f, 0.82f, 8, outfit.shirt));
     engine::GameObject* head = Part(root, "Head", {0, 1.78f, 0}, shapes::Sphere(0.23f, 5, 8, outfit.skin), {0, 0.2f, 0});
     Part(head, "Hair", {0, 0.36f, -0.03f}, Box({0.44f, 0.14f, 0.4f}, outfit.hair));
+    // Hair down the back and eyes in front: which way a visitor faces reads from afar.
+    Part(head, "HairBack", {0, 0.2f, -0.17f}, Box({0.42f, 0.34f, 0.12f}, outfit.hair));
+    Part(head, "EyeL", {-0.08f, 0.24f, 0.21f}, Box({0.05f, 0.06f, 0.03f}, kEyes));
+    Part(head, "EyeR", {0.08f, 0.24f, 0.21f}, Box({0.05f, 0.06f, 0.03f}, kEyes));
     engine::GameObject* armL = Part(root, "ArmL", {-0.4f, kShoulderY, 0}, Box({0.14f, 0.66f, 0.15f}, outfit.shirt),
                                     {0, -0.33f, 0});
     engine::GameObject* armR = Part(root, "ArmR", {0.4f, kShoulderY, 0}, Box({0.14f, 0.66f, 0.15f}, outfit.shirt),
