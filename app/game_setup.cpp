@@ -30,6 +30,10 @@ bool PrepareRun(engine::Engine& engine, const Options& options) {
     scenes::RegisterGameScenes(engine);
     RegisterTestScenes(engine);
     GameController::developerKeys = options.dev;
+    if (options.clockOffset != 0) {
+        engine.SetClock(std::make_shared<engine::ShiftedClock>(std::make_shared<engine::SystemClock>(), options.clockOffset));
+        engine::Log::Info("The local date-time is moved by " + std::to_string(options.clockOffset) + " s");
+    }
     return true;
 }
 

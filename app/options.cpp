@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --after SECONDS        game time to run before the screenshot (default 0)\n"
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
+           "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
            "  --help                 show this help\n";
     return out.str();
 }
@@ -67,6 +68,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             double s = 0;
             if (auto error = seconds(arg, s)) return fail(*error);
             options.quitAfter = s;
+        } else if (arg == "--clock-offset") {
+            auto text = value(arg);
+            std::int64_t offset = 0;
+            const auto [end, ec] =
+                text ? std::from_chars(text->data(), text->data() + text->size(), offset) : std::from_chars_result{};
+            if (!text || ec != std::errc() || end != text->data() + text->size()) {
+                return fail("--clock-offset needs a whole number of seconds");
+            }
+            options.clockOffset = offset;
         } else if (arg == "--after") {
             if (auto error = seconds(arg, options.screenshotAfter)) return fail(*error);
         } else {

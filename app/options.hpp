@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct Options {
     double screenshotAfter = 0;
     std::string scene;  // empty: the game's first scene
     bool dev = false;
+    // Seconds added to the local date-time the game sees (negative: back).
+    std::int64_t clockOffset = 0;
     bool help = false;
 };
 

@@ -1,7 +1,11 @@
 #include "test_scenes.hpp"
 
+#include "kit/consent/gdpr.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/palette.hpp"
+#include "text/localization/localization_controller.hpp"
 
 namespace app {
 namespace {
@@ -28,8 +32,21 @@ void BuildWidgetTest(engine::Scene&) {
     });
 }
 
+// The consent window open over a plain screen, in the stored language.
+void BuildConsentWindowTest(engine::Scene& scene) {
+    auto& engine = engine::Engine::Current();
+    scene.CreateObject("Localization")->AddComponent<LocalizationController>();
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(engine, "Canvas");
+    engine::UiBuilder::CreatePanel(canvas->gameObject(), "Background", engine::Vec2(0), engine::Vec2(1), engine::Vec4(0),
+                                   scenes::palette::kStudioWall);
+    scenes::BuildConsentWindow(engine)->ShowWindow();
+}
+
 }  // namespace
 
-void RegisterTestScenes(engine::Engine& engine) { engine.RegisterScene("WidgetTest", {{BuildWidgetTest}}); }
+void RegisterTestScenes(engine::Engine& engine) {
+    engine.RegisterScene("WidgetTest", {{BuildWidgetTest}});
+    engine.RegisterScene("ConsentWindowTest", {{BuildConsentWindowTest}});
+}
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "gallery/lim_rotate.hpp"
 #include "gallery/picture_hooks.hpp"
+#include "gallery/pinch_zoom.hpp"
 #include "gallery/random_rotation.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/engine.hpp"
@@ -99,6 +100,7 @@ void GunPartyPrefab::RestoreTurntable() {
     _startRotation.emplace(nameGun + "_rotation", turntable->GestureDeltaYRotation);
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
+    if (auto* zoom = turntable->GetComponent<gallery::PinchZoom>()) zoom->FitContent(boardSize);
 }
 
 // On the task host (the UI controller), so the delay runs on while this picture is switched away.

@@ -32,6 +32,8 @@ public:
     ArtType MyType = ArtType::Art;
     // Display name and the stem of the picture's saved keys.
     std::string nameGun;
+    // The picture with its frame, in world units at zoom 1; the zoom keeps it within its area.
+    engine::Vec2 boardSize{0};
     engine::SpritePtr iconGun;
     // Slot index = position in this list.
     std::vector<GunPartyInPrefab> gunAll_3D_Party;

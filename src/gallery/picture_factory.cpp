@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "gallery/canvas_board.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "gallery/tools/stroke_clip.hpp"
@@ -20,12 +21,6 @@ namespace {
 constexpr const char* kPictureIcon = "picture-o";
 constexpr const char* kDissolveParameter = "_DissolveAmount";
 constexpr float kDissolveHidden = 1;
-// Behind the picture plane (the paint lies towards -z).
-constexpr float kCanvasDepth = 0.004f;
-constexpr float kFrameDepth = 0.008f;
-constexpr float kFrameWidth = 0.07f;
-constexpr engine::Color kCanvasColor = engine::Color::FromBytes(250, 246, 236);
-constexpr engine::Color kFrameColor = engine::Color::FromBytes(138, 96, 58);
 
 // The sign of a mesh's first normal along z; 0 when it has none.
 float FacingOf(const engine::MeshPtr& mesh) {
@@ -77,28 +72,6 @@ engine::MeshRenderer& AddRenderer(engine::GameObject& object, engine::MeshPtr me
     return *renderer;
 }
 
-// A flat rectangle facing the camera, centred on the picture, at depth z behind it.
-engine::MeshPtr MakeBoard(engine::Vec2 size, float z, engine::Color color) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    const engine::Vec2 half = size * 0.5f;
-    for (const engine::Vec2 corner : {engine::Vec2(-half.x, -half.y), engine::Vec2(half.x, -half.y),
-                                      engine::Vec2(half.x, half.y), engine::Vec2(-half.x, half.y)}) {
-        mesh->vertices.push_back({engine::Vec3(corner, z), engine::Vec3(0, 0, -1), color});
-    }
-    mesh->indices = {0, 1, 2, 0, 2, 3};
-    return mesh;
-}
-
-// The blank canvas in its frame, behind the paint: a new picture is not an empty easel.
-void AddCanvasBoard(engine::Engine& engine, engine::GameObject& root, engine::Vec2 worldSize) {
-    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
-    material->name = "Canvas board";
-    engine::GameObject* canvas = engine.CreateObject("Canvas Board", &root);
-    AddRenderer(*canvas, MakeBoard(worldSize, kCanvasDepth, kCanvasColor), material);
-    engine::GameObject* frame = engine.CreateObject("Frame", &root);
-    AddRenderer(*frame, MakeBoard(worldSize + engine::Vec2(2 * kFrameWidth), kFrameDepth, kFrameColor), material);
-}
-
 engine::MaterialPtr MakeDissolveMaterial(const std::string& name) {
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Dissolve);
     material->name = name;
@@ -140,7 +113,7 @@ engine::GameObject* PictureFactory::Build(const PictureData& picture) {
         (PaintsWithPencil(part.kind) ? gun->allLineAnimClips : gun->allToneAndColorAnimClips).push_back(clip);
     }
     AddTools(*root, *gun);
-    AddCanvasBoard(engine_, *root, picture.worldSize);
+    gun->boardSize = AddCanvasBoard(engine_, *root, picture.worldSize);
     return root;
 }
 

@@ -28,6 +28,14 @@ void PinchZoom::Update() {
     if (wheeled) ScaleBy(std::pow(kWheelStep, input.scrollDelta()));
 }
 
+void PinchZoom::FitContent(engine::Vec2 size) {
+    maxScale = kMaxScale;
+    if (size.x > 0) maxScale = std::min(maxScale, area.x / size.x);
+    if (size.y > 0) maxScale = std::min(maxScale, area.y / size.y);
+    minScale = std::min(kMinScale, maxScale);
+    ScaleBy(1);
+}
+
 void PinchZoom::ScaleBy(float factor) {
     const float scale = std::clamp(transform().localScale().x * factor, minScale, maxScale);
     transform().SetLocalScale(engine::Vec3(scale));

@@ -7,6 +7,8 @@
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
 #include "core/formatting/percent_format.hpp"
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/settings/game_settings.hpp"
 #include "gallery/gun_party_prefab.hpp"
@@ -24,11 +26,12 @@
 #include "production/level_assembly_hooks.hpp"
 #include "production/level_progress.hpp"
 #include "production/production_hooks.hpp"
+#include "progression/effects/coin_effects.hpp"
 #include "text/localization/localization_controller.hpp"
 
 using engine::PrefsStore;
 
-std::string UiController::pathToPrefabCoin = "Coin";
+std::string UiController::pathToPrefabCoin = progression::CoinEffects::kCoinPath;
 engine::Ref<UiController> UiController::Instance;
 
 void UiController::ResetStatics() {
@@ -66,11 +69,17 @@ void UiController::Awake() {
 }
 
 void UiController::Start() {
+    CheckOfflineEarnedMoney();
     engine::GetInput().simulateMouseWithTouches = true;
     if (engine::GameObject* coins = engine::Engine::Current().Find("panel_for_coins")) {
         panelForCoin = coins->transform().rect();
     }
+    StartRewards();
     RefreshMoneyText();
+    // The slots are built by now: the first frame shows the picture's completion
+    // and, once the frame's updates have settled the speed boost, the income.
+    DrawCompletion();
+    StartTask(FirstIncomeText());
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
 }
@@ -93,6 +102,16 @@ engine::TimedTask UiController::MoneyText() {
     if (const GunPartyPrefab* picture = CurrentPicture(); picture && nameGun) nameGun->text = picture->nameGun;
     if (cellProductionText) cellProductionText->SetText("+" + FormattingNum(cellProduction));
     co_await engine::WaitForSeconds(0.5);
+    DrawIncome();
+    StartTask(MoneyText());
+}
+
+engine::TimedTask UiController::FirstIncomeText() {
+    co_await engine::NextFrame();
+    DrawIncome();
+}
+
+void UiController::DrawIncome() {
     const float multiplier = IncomeMultiplier();
     if (_curSeconds) {
         _curSeconds->SetText("<color=#182F3D>" + FormattingNum(GameController::curMoneyInSecond * multiplier) + " / " +
@@ -103,18 +122,22 @@ engine::TimedTask UiController::MoneyText() {
         std::replace(text.begin(), text.end(), ',', '.');
         multiplierLabel->SetText(text);
     }
-    StartTask(MoneyText());
 }
 
 float UiController::CurrentLevelProgress() const { return production::CurrentLevelPercent(); }
 
 engine::TimedTask UiController::ProgressText() {
     co_await engine::WaitForSeconds(1);
+    const float percent = DrawCompletion();
+    StartTask(ProgressText());
+    OnCurrentPictureProgress(percent);
+}
+
+float UiController::DrawCompletion() {
     const float percent = CurrentLevelProgress();
     if (curProgress) curProgress->text = core::FormatPercent2(percent) + "%";
     if (circleProgress) circleProgress->SetFillAmount(percent / 100.0f);
-    StartTask(ProgressText());
-    OnCurrentPictureProgress(percent);
+    return percent;
 }
 
 void UiController::OnCurrentPictureProgress(float percent) {
@@ -132,13 +155,17 @@ void UiController::UpdateProductionText(bool onlyUpdate) {
     engine::GameObject* label = PoolManager::GetObject("label");
     if (!label) return;
     if (!onlyUpdate && addMoneyButton) {
+        // From just above the button, each tap beside and above the last, so rapid
+        // taps fan out to the right (the button sits at the screen's left edge).
+        constexpr engine::Vec2 kFan[] = {{0, 0}, {52, 24}, {104, 6}, {26, 44}, {78, 32}};
+        const engine::Vec2 fan = kFan[static_cast<std::size_t>(countBulletClick) % std::size(kFan)];
         label->SetParent(addMoneyButton->gameObject(), false);
-        label->transform().SetLocalPosition({0, 0, 10});
+        label->transform().SetLocalPosition({fan.x, addMoneyButton->size().y * 0.5f + 6 + fan.y, 10});
         label->transform().SetLocalScale(engine::Vec3(1));
         label->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     }
     if (auto* text = label->GetComponentInChildren<engine::Label>())
-        text->SetText("+ " + FormattingNum(cellProduction));
+        text->SetText("+" + FormattingNum(cellProduction));
 }
 
 void UiController::ClickAddMoneyButton() {
@@ -149,7 +176,13 @@ void UiController::ClickAddMoneyButton() {
     }
     GameController::AddMoney(static_cast<double>(cellProduction));
     ++countBulletClick;
+    core::DeviceFeedback::PlaySoundAmmo();
+    core::DeviceFeedback::LightHaptic();
     if (psCoin) psCoin->Play();
+    if (countBulletClick > 2 && core::TutorialSteps::CurStepTutor() == core::TutorialSteps::kTapStep) {
+        core::TutorialSteps::SetStep(core::TutorialSteps::kTapStep + 1);
+        core::TutorialSteps::NextStepTutur();
+    }
     UpdateProductionText(false);
 }
 
@@ -174,11 +207,19 @@ void UiController::Update() {
 }
 
 void UiController::OnApplicationPause(bool paused) {
-    if (paused) SavePrefs();
+    if (paused) {
+        SavePrefs();
+    } else {
+        CheckOfflineEarnedMoney();
+    }
 }
 
 void UiController::OnApplicationFocus(bool focused) {
-    if (!focused) SavePrefs();
+    if (focused) {
+        CheckOfflineEarnedMoney();
+    } else {
+        SavePrefs();
+    }
 }
 
 void UiController::OnApplicationQuit() { SavePrefs(); }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,6 @@ public:
 
     float tempPrestige = 0;
     std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
-    bool _prodMultActiveted = false;
-    float _originProduction = 0;
     bool _changeLevelLaunched = false;
 
     // Set by the scene.
@@ -94,6 +93,9 @@ public:
     // The template of a slot's paid upgrade button, copied for every slot into
     // the upgrades tab after the global buttons.
     engine::Ref<engine::GameObject> upgradeWithMoneyTemplate;
+    // The template of a slot's one-off upgrade taken with a rewarded ad, copied
+    // for every slot after its paid button.
+    engine::Ref<engine::GameObject> upgradeWithAdsTemplate;
     // The gallery room's anchor for the copy of each level's finished picture;
     // a level without an anchor gets no copy.
     std::vector<engine::Ref<engine::GameObject>> allPivotForArtInRoom;
@@ -130,6 +132,23 @@ public:
     void CheckCanUpgrade();
     // The buy quantity of a slot purchase: 1, 10, 50, 100, then 1 again.
     void SwitchSecondAddX();
+
+    // The rewards of the painting screen, run by their own components.
+    float CheckOfflineEarnedMoney();
+    static float HowMuchReward(float _time);
+    void GetOfllineReward(std::int32_t _X);
+    void GetRewardWithAds();
+    void GetRewardWithCrystals();
+    void GetOfllineRewardWithGems(std::int32_t _X);
+    void OpenStore();
+    void OpenStoreInNeedPos();
+    void OpenStoreTimeTrevel();
+    void CloseStore();
+    void ProductionMult();
+    static void CreateCoin();
+    static void CreateCrystal(engine::Vec3 point, std::function<void()> callback, std::int32_t count);
+    static void CreateGalleryCoin(engine::Vec3 point, std::int32_t count);
+    void ShowGemsEffect(std::int32_t count);
     // The current level's completion in percent (0 when it has no slots).
     float CurrentLevelProgress() const;
 
@@ -171,12 +190,18 @@ private:
     static std::array<std::vector<std::vector<gallery::PartEntryRef>>*, 4> PartLists();
     void SubscribeUpgradeMark();
     engine::TimedTask MoneyText();
+    // The income per second and its multiplier.
+    void DrawIncome();
+    engine::TimedTask FirstIncomeText();
     engine::TimedTask ProgressText();
+    // The current picture's completion in text and ring; returns it in percent.
+    float DrawCompletion();
     // A finished current picture starts the level change, once per picture.
     void OnCurrentPictureProgress(float percent);
     void AssembleLevel(GunPartyPrefab& picture, std::int32_t level);
     UiPartyContainer* CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k);
-    void CreateSlotUpgrade(UiPartyContainer& slot);
+    // One of the slot's pair of upgrade buttons from its template; null without one.
+    UiUpgradeContainer* CreateSlotUpgrade(UiPartyContainer& slot, const engine::GameObject* templ);
     void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
     // What the gallery asks of the painting screen.
     void WireGalleryHooks();
@@ -186,6 +211,8 @@ private:
     void ScrollContentTo(float depth, float duration, bool easeInOutSine);
     // Developer key P: every slot of the current level to its maximum minus 10.
     void FillCurrentLevelForTesting();
+    // Hands the coin layer to the reward effects and the reward operations to the ads logic.
+    void StartRewards();
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;

@@ -8,6 +8,7 @@
 #include "gallery/gun_party_prefab.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "production/level_progress.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/visibility.hpp"
@@ -47,5 +48,13 @@ void UiController::WireGalleryHooks() {
     };
     gallery::GalleryHooks::openChoiseGunPanel = [self](bool open) {
         if (self) self->OpenChoiseGunPanel(open);
+    };
+    // The coin layer places coins in its own units: the visitor's screen point is taken there first.
+    gallery::GalleryHooks::createGalleryCoin = [self](engine::Vec3 screen, std::int32_t count) {
+        engine::Vec2 local;
+        if (!self || !self->panelForCoin || !self->panelForCoin->ScreenPointToLocalPoint({screen.x, screen.y}, local)) {
+            return;
+        }
+        CreateGalleryCoin({local.x, local.y, 0}, count);
     };
 }

@@ -113,6 +113,9 @@ void UiController::InitPartyContainer(const std::vector<engine::Ref<engine::Game
         AssembleLevel(*picture, level);
     }
     if (scrollRectMiddlePanel) scrollRectMiddlePanel->SetEnabled(true);
+    // The last tab's rows show at once, so the first frame has a list; the
+    // tab is chosen properly (and scrolled) a moment later.
+    OpenAllContainersForParty(LastCategory());
     FullscreenMode();
     StartTask(InvokeChoisePartyLater());
 }
@@ -120,6 +123,11 @@ void UiController::InitPartyContainer(const std::vector<engine::Ref<engine::Game
 void UiController::AssembleLevel(GunPartyPrefab& picture, std::int32_t level) {
     const auto parts = static_cast<std::int32_t>(picture.gunAll_3D_Party.size());
     for (std::int32_t k = 0; k < parts; ++k) CreateSlot(picture, level, k);
+    // Started here, not when first shown: a slot on a tab never opened keeps its
+    // opening state, its labels and its part of the picture like a visible one.
+    for (const auto& slot : allUiPartyContainers[static_cast<std::size_t>(level)]) {
+        if (slot) slot->StartSlot();
+    }
     PlaceArtInRoom(picture, level);
 }
 
@@ -189,23 +197,22 @@ UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t
 
     // Copies start without the template's wiring, so each row is wired to its own slot.
     production::WireHoldToRepeat(slot->upgrade_bt.get(), *slot);
-    CreateSlotUpgrade(*slot);
+    slot->_UpgradeWithMoney = CreateSlotUpgrade(*slot, upgradeWithMoneyTemplate.get());
+    slot->_UpgradeWithAds = CreateSlotUpgrade(*slot, upgradeWithAdsTemplate.get());
     return slot;
 }
 
-void UiController::CreateSlotUpgrade(UiPartyContainer& slot) {
-    engine::GameObject* copy = upgradeWithMoneyTemplate ? engine::Engine::Current().Instantiate(
-                                                              upgradeWithMoneyTemplate.get(), middlePanel.get())
-                                                        : nullptr;
+UiUpgradeContainer* UiController::CreateSlotUpgrade(UiPartyContainer& slot, const engine::GameObject* templ) {
+    engine::GameObject* copy = templ ? engine::Engine::Current().Instantiate(templ, middlePanel.get()) : nullptr;
     auto* button = copy ? copy->GetComponent<UiUpgradeContainer>() : nullptr;
-    if (!button) return;
+    if (!button) return nullptr;
     button->self_party_container = &slot;
     if (button->infoText && slot.name_label) button->infoText->SetText(slot.name_label->text());
     // Read now, so the upgrades tab knows a used-up button before it is first shown.
     button->LoadPrefs();
     production::WireUpgradeButton(*button);
-    slot._UpgradeWithMoney = button;
     allUiUpgradeContainer.emplace_back(button);
+    return button;
 }
 
 void UiController::PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level) {
@@ -366,5 +373,7 @@ void UiController::FillCurrentLevelForTesting() {
         if (!slot) continue;
         slot->curProgres = std::max(slot->maxProgres - kTestingPointsLeft, 0.0f);
         slot->RefreshInfo();
+        // Saved at once: a slot on a hidden tab gets no quit notification.
+        slot->SavePrefs();
     }
 }

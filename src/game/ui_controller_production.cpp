@@ -7,6 +7,7 @@
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/ui/label.hpp"
+#include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 
 void UiController::SubscribeUpgradeMark() {
@@ -24,8 +25,10 @@ void UiController::OnDestroy() {
 void UiController::CheckCanUpgrade() {
     if (!exclamationMarkUpgrade) return;
     // Any listed button counts, also a capped, hidden or locked one, and at a price just reached.
+    // The ad-only buttons cost nothing and would light it for good; they are not counted.
     const auto affords = [](const engine::Ref<UiUpgradeContainer>& button) {
-        return button && GameController::curMoney >= static_cast<double>(button->GetPrice(button->curTypeUpgrade));
+        return button && button->curTypeUpgrade != UiUpgradeContainer::typeUpgrade::partyUpgrade_ads &&
+               GameController::curMoney >= static_cast<double>(button->GetPrice(button->curTypeUpgrade));
     };
     const bool affordable = std::any_of(allUiUpgradeContainer.begin(), allUiUpgradeContainer.end(), affords);
     exclamationMarkUpgrade->SetActive(affordable);
@@ -40,4 +43,10 @@ void UiController::SwitchSecondAddX() {
         }
     }
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
+    // Every price follows the new quantity at once, shown in this same frame.
+    for (const auto& level : allUiPartyContainers) {
+        for (const auto& slot : level) {
+            if (slot && slot->started()) slot->RefreshInfo();
+        }
+    }
 }

@@ -35,6 +35,19 @@ public:
     DateTime Now() const override;
 };
 
+// Another clock's local date-time moved by a number of seconds (a player's
+// clock set ahead or back).
+class ShiftedClock final : public IClock {
+public:
+    ShiftedClock(std::shared_ptr<const IClock> base, std::int64_t offsetSeconds)
+        : base_(std::move(base)), offset_(offsetSeconds) {}
+    DateTime Now() const override { return base_->Now().AddSeconds(offset_); }
+
+private:
+    std::shared_ptr<const IClock> base_;
+    std::int64_t offset_;
+};
+
 // A clock that only moves when told to: tests and simulations.
 class ManualClock final : public IClock {
 public:

@@ -8,10 +8,15 @@ namespace production {
 
 RewardedAdGate::typeAdsReward RewardedAdGate::curAdsType = RewardedAdGate::typeAdsReward::Upgrade_Party;
 std::function<void()> RewardedAdGate::refreshInfoAmmo;
+std::function<void(RewardedAdGate::typeAdsReward)> RewardedAdGate::showVideoReward;
 
 bool RewardedAdGate::CanWatchVideo() { return Ads::Loaded(Ads::AdType::RewardedVideo); }
 
 void RewardedAdGate::ShowVideoReward() {
+    if (showVideoReward) {
+        showVideoReward(curAdsType);
+        return;
+    }
     // The upgrade purposes take effect when the ad starts; its completion has nothing left to grant.
     if (CanWatchVideo()) Ads::Show(Ads::AdType::RewardedVideo, [] {});
 }
@@ -23,6 +28,7 @@ void RewardedAdGate::RefreshInfoAmmo() {
 void RewardedAdGate::Reset() {
     curAdsType = typeAdsReward::Upgrade_Party;
     refreshInfoAmmo = nullptr;
+    showVideoReward = nullptr;
 }
 
 }  // namespace production

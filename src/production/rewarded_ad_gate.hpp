@@ -1,8 +1,8 @@
 #pragma once
 // What the production screens ask of the rewarded-ads logic: whether an ad is
 // ready, showing one, the note of what it is for, and the redraw of the tap
-// upgrade panel after a purchase. Kept this narrow so that the ads controller
-// can take it over whole.
+// upgrade panel after a purchase. The ads controller takes the showing over
+// (it notes the purpose and runs its common completion) through the hook.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +18,8 @@ public:
     static typeAdsReward curAdsType;
     // Redraws the tap-upgrade panel; set by whoever shows that panel.
     static std::function<void()> refreshInfoAmmo;
+    // Shows a rewarded ad for the purpose through the ads logic; set by the level orchestration.
+    static std::function<void(typeAdsReward)> showVideoReward;
 
     // A rewarded ad is loaded (never without network).
     static bool CanWatchVideo();

@@ -99,8 +99,9 @@ void UiPartyContainer::LoadPrefs() {
     curProgres = prefs.LoadFloat("curProgres", 0, 0, maxProgres);
     countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, production::SlotPrefs::kUnbounded);
     countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, production::SlotPrefs::kUnbounded);
-    // The frame step scales this into the 0..0.8 range on the next frame.
-    if (curGunMat) curGunMat->SetFloat(kDissolveAmount, (maxProgres - curProgres) / maxProgres);
+    // The frame step's value at once: a slot on a hidden tab has no frame step
+    // and must still show its part as painted as it was.
+    ApplyDissolve();
     CheckeOpened();
 }
 
@@ -119,11 +120,15 @@ void UiPartyContainer::SavePrefs() {
 
 void UiPartyContainer::OnEnable() { StartTask(RefreshTask()); }
 
-void UiPartyContainer::Start() {
+void UiPartyContainer::Start() { StartSlot(); }
+
+void UiPartyContainer::StartSlot() {
+    if (slotStarted_) return;
+    slotStarted_ = true;
     LoadPrefs();
     if (upgrade_bt) upgrade_bt_rect = upgrade_bt->transform().rect();
-    if (progress_label) progress_label->SetText(ProgressText(curProgres, maxProgres));
-    if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
+    // Every label now, so the row is complete on the first frame it is shown.
+    RefreshInfo();
 }
 
 engine::TimedTask UiPartyContainer::RefreshTask() {
@@ -134,8 +139,14 @@ engine::TimedTask UiPartyContainer::RefreshTask() {
     CheckeOpened();
 }
 
+bool UiPartyContainer::Affordable() const {
+    return curProgres < maxProgres && core::Wallet::curMoney > static_cast<double>(curPrice);
+}
+
+float UiPartyContainer::PriceOf(float step) const { return GetPrice() * (step / 10.0f); }
+
 void UiPartyContainer::Update() {
-    _canUpgrade = curProgres < maxProgres && core::Wallet::curMoney > static_cast<double>(curPrice);
+    _canUpgrade = Affordable();
     if (upgrade_bt) upgrade_bt->SetInteractable(_canUpgrade);
     ApplyDissolve();
     if (stateHold && engine::GetInput().anyPointerHeld()) {
@@ -157,6 +168,8 @@ void UiPartyContainer::ApplyDissolve() {
 void UiPartyContainer::OnApplicationQuit() { SavePrefs(); }
 
 void UiPartyContainer::SetStateHold(bool _state) {
+    // Released before any frame saw the press held (a quick click): one purchase.
+    if (!_state && stateHold && pointerDownTimer >= kHoldRepeatSeconds) Upgrade();
     pointerDownTimer = 1;
     stateHold = _state;
 }
@@ -165,10 +178,14 @@ void UiPartyContainer::SetStateHold(bool _state) {
 
 void UiPartyContainer::Upgrade() {
     pointerDownTimer = 0;
+    // Charged is the price of the step bought now, even if the buy quantity
+    // changed since the last refresh.
+    const float step = NextStep();
+    curPrice = PriceOf(step);
+    _canUpgrade = Affordable();
     if (_canUpgrade) {
         if (id == 0 && lvl >= 2) production::ProductionHooks::FirstUpgradeTutorial();
         production::ProductionHooks::UpgradeFeedback();
-        const float step = NextStep();
         curProgres += step;
         countMoneyInSecondsAdded += countMoneyInSeconds * kofUpgrade;
         countMoneyInSeconds = IncomeOfStep(step);
@@ -216,12 +233,13 @@ void UiPartyContainer::AddedSeconds(float _count) {
 void UiPartyContainer::RefreshInfo() {
     if (progress_label) progress_label->SetText(ProgressText(curProgres, maxProgres));
     if (fillProgrres) fillProgrres->SetFillAmount(curProgres / maxProgres);
+    ApplyDissolve();
     if (cost_label) {
         cost_label->SetText(core::FormattingNum(std::floor(countMoneyInSeconds + countMoneyInSecondsAdded)) + " / " +
                             LocalizationController::Translate("sec"));
     }
     if (seconds_label) seconds_label->SetText("+" + std::to_string(core::EconomyValues::GlobalSecondX));
-    curPrice = GetPrice() * (NextStep() / 10.0f);
+    curPrice = PriceOf(NextStep());
     if (curProgres < maxProgres) {
         if (price_label) price_label->SetText(core::FormattingNum(curPrice));
     } else {

@@ -83,6 +83,11 @@ public:
     std::vector<std::shared_ptr<const engine::AnimationClip>> allAnimClips;
 
     void LoadPrefs();
+    // The slot's start: loads again and fills every label. The level assembly
+    // calls it for every slot of a level once the level's slots exist, so
+    // slots on tabs never shown are live too; later calls do nothing.
+    void StartSlot();
+    bool started() const { return slotStarted_; }
     void SavePrefs();
     void Upgrade();
     // For the upgrade button's press (true) and release (false).
@@ -126,5 +131,10 @@ private:
     void PlayClickEffects();
     void PlayPaintingTool();
     float NextStep() const;
+    float PriceOf(float step) const;
+    // Not complete and the money strictly above the price.
+    bool Affordable() const;
     float IncomeOfStep(float step) const;
+
+    bool slotStarted_ = false;
 };

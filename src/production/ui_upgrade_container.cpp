@@ -174,13 +174,21 @@ void UiUpgradeContainer::RefreshInfo() {
 
 void UiUpgradeContainer::RefreshUpgradeLvlUI() {
     if (!CanShowLvlUI) return;
-    if (percentLvl_label) percentLvl_label->SetText(std::to_string(lvlUpgrade * 5 + 5) + "% more");
+    if (percentLvl_label) {
+        std::string text = LocalizationController::Translate("percent_more");
+        if (const auto at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, std::to_string(lvlUpgrade * 5 + 5));
+        }
+        percentLvl_label->SetText(text);
+    }
     if (percentLvl_fill) percentLvl_fill->SetFillAmount(static_cast<float>(lvlUpgrade) / 5.0f);
 }
 
 // ---- Purchase ----
 
 void UiUpgradeContainer::SetStateHold(bool _state) {
+    // Released before any frame saw the press held (a quick click): one purchase.
+    if (!_state && stateHold && pointerDownTimer >= kHoldRepeatSeconds && _canUpgrade()) Upgrade();
     pointerDownTimer = 1;
     stateHold = _state;
 }
@@ -200,7 +208,9 @@ void UiUpgradeContainer::Upgrade() {
     if (bt_for_ads) production::PunchButtonScale(bt_for_ads->transform());
     production::PlayClickParticle(pivotForParticle.get());
     production::ProductionHooks::UpgradeFeedback();
-    const bool adReady = production::RewardedAdGate::CanWatchVideo();
+    // The ad kit stops offering an ad once it shows it, so the ad a purchase is
+    // taken with counts as ready.
+    const bool adReady = takingWithAd_ || production::RewardedAdGate::CanWatchVideo();
     // The global buttons count purchases made while an ad could be taken instead.
     if (curTypeUpgrade != Type::partyUpgrade && adReady) {
         ++lvlUpgrade;
@@ -283,7 +293,9 @@ void UiUpgradeContainer::UpgradeWithAds() {
     if (curTypeUpgrade == Type::tapOnCell && core::EconomyValues::cellProduction >= kCellProductionDoublingLimit) {
         core::EconomyValues::cellProduction *= 1.02f;
     }
+    takingWithAd_ = true;
     Upgrade();
+    takingWithAd_ = false;
 }
 
 void UiUpgradeContainer::Attached() { refreshSubscription_.reset(); }

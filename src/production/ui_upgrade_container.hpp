@@ -89,4 +89,6 @@ private:
     void Hide();
 
     std::optional<int> refreshSubscription_;
+    // A purchase made by UpgradeWithAds, whose ad is showing.
+    bool takingWithAd_ = false;
 };

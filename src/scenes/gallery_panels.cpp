@@ -49,12 +49,14 @@ engine::Image* Icon(GameObject* parent, const char* icon, float size, Color colo
     return Place(image, anchor, at, Vec2(size));
 }
 
-void BuildGalleryButton(GameObject* canvas, ChoiseArt& view) {
-    engine::Button* button = RoundButton(canvas, "GalleryButton", {96, 96}, palette::kInk, 48);
-    Place(button, {1, 1}, {-22, -150}, {96, 96});
-    Icon(button->gameObject(), "picture-o", 38, Color::White(), {0.5f, 0.5f}, {0, 10});
-    Translated(widgets::BoldLabelAt(button->gameObject(), "Caption", 15, Color::White(), TextAnchor::MiddleCenter,
-                                    {0.5f, 0}, {0, 16}, {88, 22}),
+// At the left edge under the money-per-tap panel, in the look of the round buttons at the right.
+void BuildGalleryButton(GameObject* column, ChoiseArt& view) {
+    constexpr float kRound = 66;
+    engine::Button* button = RoundButton(column, "GalleryButton", Vec2(kRound), palette::kInk, kRound / 2);
+    Place(button, {0, 1}, {46, -326}, Vec2(kRound), Vec2(0, 1));
+    Icon(button->gameObject(), "picture-o", 32, Color::White(), {0.5f, 0.5f}, {0, 0});
+    Translated(widgets::BoldLabelAt(button->gameObject(), "Caption", 15, palette::kInk, TextAnchor::MiddleCenter,
+                                    {0.5f, 0}, {0, -12}, {96, 22}),
                "ui_gallery");
     OnClick(button, view, [](ChoiseArt& gallery) { gallery.OpenGallery(); });
     view.forNeedCloseCanvas.emplace_back(button->gameObject());
@@ -215,15 +217,15 @@ GameObject* NoticeWindow(GameObject* canvas, const char* name, const char* icon,
 
 }  // namespace
 
-void BuildGalleryPanels(GameObject* canvas, ChoiseArt& view) {
-    BuildGalleryButton(canvas, view);
-    BuildBackButton(canvas, view);
-    BuildDots(canvas, view, static_cast<int>(view.allPivotForCam.size()));
-    BuildUpgradesPanel(canvas, view);
-    BuildUnlockWindow(canvas, view);
-    view._secretItemWindow = NoticeWindow(canvas, "SecretWindow", "diamond", palette::kGold, "ui_secret_picture",
+void BuildGalleryPanels(GameObject* column, ChoiseArt& view) {
+    BuildGalleryButton(column, view);
+    BuildBackButton(column, view);
+    BuildDots(column, view, static_cast<int>(view.allPivotForCam.size()));
+    BuildUpgradesPanel(column, view);
+    BuildUnlockWindow(column, view);
+    view._secretItemWindow = NoticeWindow(column, "SecretWindow", "diamond", palette::kGold, "ui_secret_picture",
                                           "ui_secret_picture_text");
-    view.ArtSoonWindow = NoticeWindow(canvas, "ArtSoonWindow", "hourglass-half", palette::kGem, "ui_coming_soon",
+    view.ArtSoonWindow = NoticeWindow(column, "ArtSoonWindow", "hourglass-half", palette::kGem, "ui_coming_soon",
                                       "ui_coming_soon_text");
 }
 

@@ -11,6 +11,7 @@ class ChoiseArt;
 
 namespace scenes {
 
-void BuildGalleryPanels(engine::GameObject* canvas, ChoiseArt& view);
+// Into the painting screen's portrait column.
+void BuildGalleryPanels(engine::GameObject* column, ChoiseArt& view);
 
 }  // namespace scenes

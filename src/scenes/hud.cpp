@@ -3,7 +3,10 @@
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "progression/effects/coin_controller.hpp"
+#include "progression/effects/coin_effects.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/reward_prefabs.hpp"
 #include "scenes/widgets.hpp"
 
 namespace scenes {
@@ -16,7 +19,8 @@ using engine::Vec2;
 using widgets::BoldLabel;
 
 void BuildMoney(engine::GameObject* bar, UiController& ui) {
-    engine::RectTransform* coins = UiBuilder::CreateRect(bar, "panel_for_coins", Vec2(52));
+    // The coin counter, where flying coins land.
+    engine::RectTransform* coins = UiBuilder::CreateRect(bar, CoinController::kCoinPivot, Vec2(52));
     coins->SetAnchor({0, 1}, {0, 1});
     coins->SetAnchoredPosition({16, -16});
     UiBuilder::CreatePanel(coins->gameObject(), "CoinBack", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGold, 26);
@@ -45,10 +49,11 @@ void BuildMoney(engine::GameObject* bar, UiController& ui) {
 }
 
 void BuildGems(engine::GameObject* bar, GameController& game, UiController& ui) {
-    engine::Image* gems = Place(UiBuilder::CreatePanel(bar, "Gems", {1, 1}, {1, 1}, engine::Vec4(0),
+    // The gem counter pulses as flying gems land on its icon.
+    engine::Image* gems = Place(UiBuilder::CreatePanel(bar, progression::CoinEffects::kGemCounterRoot, {1, 1}, {1, 1}, engine::Vec4(0),
                                                        engine::Color::FromBytes(227, 246, 252), 24),
                                 {1, 1}, {-14, -14}, {150, 48});
-    Place(UiBuilder::CreateImage(gems->gameObject(), "GemIcon", engine::Sprite::Icon("diamond"), Vec2(28),
+    Place(UiBuilder::CreateImage(gems->gameObject(), kGemCounterPivot, engine::Sprite::Icon("diamond"), Vec2(28),
                                  palette::kGem),
           {0, 0.5f}, {12, 0}, Vec2(28));
     engine::Label* count = BoldLabel(gems->gameObject(), "GemCount", 28, palette::kInk, TextAnchor::MiddleRight);
@@ -89,7 +94,8 @@ void BuildAddMoneyButton(engine::GameObject* canvas, UiController& ui) {
     style.cornerRadius = 40;
     engine::Button* button = UiBuilder::CreateButton(canvas, "AddMoneyButton", "", Vec2(80), style);
     // Left of the picture's name, level with the buy switch on the right, clear of wide pictures.
-    Place(button, {0, 0.5f}, {18, 8}, Vec2(80));
+    // Pivoted at its centre, so the floating "+" labels rise from its middle.
+    Place(button, {0, 0.5f}, {18 + 40, 8}, Vec2(80), Vec2(0.5f));
     Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("hand-pointer-o"), Vec2(38),
                                  Color::White()),
           {0.5f, 0.5f}, Vec2(0), Vec2(38));

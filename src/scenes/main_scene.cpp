@@ -2,21 +2,36 @@
 
 #include "core/pool/pool_setup.hpp"
 #include "gallery/picture_factory.hpp"
-#include "gallery/view/choise_art.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "kit/geo/geo.hpp"
+#include "progression/ads/reward_hooks.hpp"
+#include "progression/offline/offline_earnings.hpp"
+#include "progression/store/store_panel.hpp"
+#include "progression/tap/tap_boost.hpp"
+#include "scenes/boost_windows.hpp"
+#include "scenes/consent_window.hpp"
+#include "scenes/cross_promo_panel.hpp"
 #include "scenes/gallery_panels.hpp"
 #include "scenes/gallery_room.hpp"
 #include "scenes/hud.hpp"
+#include "scenes/notice_windows.hpp"
+#include "scenes/offline_window.hpp"
 #include "scenes/painting_panel.hpp"
+#include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/reward_controls.hpp"
+#include "scenes/store_screen.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
+#include "scenes/window_kit.hpp"
 #include "text/localization/localization_controller.hpp"
 
 namespace scenes {
@@ -36,17 +51,44 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<AdsController>();
     auto* game = controllers->AddComponent<GameController>();
     auto* ui = controllers->AddComponent<UiController>();
+    controllers->AddComponent<progression::OfflineEarnings>();
+    controllers->AddComponent<progression::StorePanel>();
+    controllers->AddComponent<progression::TapBoost>();
     BuildStudio(scene, *game, *ui);
+    // The kit's country lookup, ready for a caller; this game starts none.
+    scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
+}
+
+// The reward controls in the column, then the windows above everything else
+// on the whole screen, and the layer the coins fly in on top.
+void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas, engine::GameObject* column) {
+    auto& ui = Controller<UiController>(scene);
+    auto& ads = Controller<AdsController>(scene);
+    auto& store = Controller<progression::StorePanel>(scene);
+    BuildRewardControls(column, ads, store, ui);
+    BuildTapBoostTimer(ui, Controller<progression::TapBoost>(scene));
+    ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
+    BuildSpeedBoostWindow(canvas, ads);
+    BuildTimeTravelWindows(canvas, ads);
+    BuildOfflineWindow(canvas, Controller<progression::OfflineEarnings>(scene));
+    BuildStoreScreen(canvas, store, ads);
+    BuildNoticeWindows(canvas, ads);
+    engine::UiBuilder::CreateRect(canvas, "panel_for_coins", engine::Vec2(0))->Stretch();
+    progression::RewardHooks::galleryIsOpen = [] { return ChoiseArt::galleryIsOpen; };
 }
 
 void BuildScreen(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject* column = BuildPortraitColumn(canvas);
     auto& ui = Controller<UiController>(scene);
-    BuildHud(canvas, Controller<GameController>(scene), ui);
-    BuildPaintingPanel(canvas, ui);
-    BuildTabBar(canvas, ui);
+    BuildHud(column, Controller<GameController>(scene), ui);
+    BuildPaintingPanel(column, ui);
+    BuildTabBar(column, ui);
+    BuildRewardScreens(scene, canvas, column);
+    BuildCrossPromoPanel(canvas);
+    BuildConsentWindow(engine::Engine::Current());
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.
@@ -67,11 +109,12 @@ void BuildPictures(engine::Scene& scene) {
 void BuildGallery(engine::Scene& scene) {
     auto* view = scene.CreateObject("Gallery")->AddComponent<ChoiseArt>();
     BuildGalleryRoom(scene, Controller<GameController>(scene).allGuns, *view, Controller<UiController>(scene));
-    engine::GameObject* canvas = scene.FindRoot("Canvas");
-    BuildGalleryPanels(canvas, *view);
+    engine::GameObject* column = scene.FindRoot("Canvas")->FindChild("Column");
+    BuildGalleryPanels(column, *view);
     view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));
-    for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton"}) {
-        view->forNeedCloseCanvas.emplace_back(canvas->FindChild(name));
+    for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton", "SpeedBoostButton",
+                             "TimeTravelButton", "StoreButton", "TapUpgradePanel"}) {
+        view->forNeedCloseCanvas.emplace_back(column->FindChild(name));
     }
 }
 

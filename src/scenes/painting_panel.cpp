@@ -23,20 +23,23 @@ constexpr float kGap = 8;
 constexpr float kListHeight = 3 * kRowHeight + 2 * kGap + 20 + 2 * kGap;
 constexpr Color kListBack = Color::FromBytes(233, 221, 205);
 
+// The caption over the quantity, so every language's "Buy" gets the switch's
+// whole width and the picture's title keeps the room beside it.
 void BuildBuyQuantitySwitch(engine::GameObject* listBack, UiController& ui) {
+    constexpr Vec2 kSize{92, 54};
     engine::ButtonStyle style;
     style.background = palette::kInk;
-    style.cornerRadius = 20;
-    engine::Button* button = UiBuilder::CreateButton(listBack, "BuyQuantity", "", {124, 42}, style);
+    style.cornerRadius = 18;
+    engine::Button* button = UiBuilder::CreateButton(listBack, "BuyQuantity", "", kSize, style);
     auto* rect = button->transform().rect();
     rect->SetAnchor({1, 1}, {1, 0});
     rect->SetAnchoredPosition({-6, 6});
-    widgets::BoldLabelAt(button->gameObject(), "Caption", 16, Color::FromBytes(255, 255, 255, 200),
-                         TextAnchor::MiddleLeft, {0, 0.5f}, {14, 0}, {52, 30})
+    widgets::BoldLabelAt(button->gameObject(), "Caption", 14, Color::FromBytes(255, 255, 255, 200),
+                         TextAnchor::MiddleCenter, {0.5f, 1}, {0, -4}, {kSize.x - 12, 20})
         ->gameObject()
         ->AddComponent<TranslateMe>("ui_buy_x");
     engine::Label* quantity = widgets::BoldLabelAt(button->gameObject(), "Quantity", 22, palette::kGold,
-                                                   TextAnchor::MiddleRight, {1, 0.5f}, {-14, 0}, {52, 30});
+                                                   TextAnchor::MiddleCenter, {0.5f, 0}, {0, 4}, {kSize.x - 12, 28});
     ui.secondX_label = quantity;
     engine::Ref<UiController> controller(&ui);
     button->onClick.Subscribe([controller] {
@@ -66,7 +69,8 @@ void BuildPaintingPanel(engine::GameObject* canvas, UiController& ui) {
     }
     auto& engine = engine::Engine::Current();
     ui.partyContainerTemplate = MakeSlotRowTemplate(engine);
-    ui.upgradeWithMoneyTemplate = MakeSlotUpgradeTemplate(engine);
+    ui.upgradeWithMoneyTemplate = MakeSlotUpgradeTemplate(engine, UiUpgradeContainer::typeUpgrade::partyUpgrade);
+    ui.upgradeWithAdsTemplate = MakeSlotUpgradeTemplate(engine, UiUpgradeContainer::typeUpgrade::partyUpgrade_ads);
     BuildBuyQuantitySwitch(back->gameObject(), ui);
 }
 

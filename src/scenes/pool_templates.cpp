@@ -39,12 +39,16 @@ engine::GameObject* FloatingLabel(engine::Engine& engine) {
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({220, 44});
     auto* text = object->AddComponent<engine::Label>();
-    text->SetFontSize(30);
+    text->SetFontSize(24);
     text->SetBold(true);
     text->SetWrap(false);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->raycastTarget = false;
+    // Money green in a white outline reads on the cream wall, the white rows,
+    // the gold buttons and the picture, and stays clean as it fades.
+    text->SetOutline(engine::Color::White(), 2);
     auto* floating = object->AddComponent<UiLabel>();
+    floating->shownColor = engine::Color::FromBytes(28, 150, 62);
     floating->_selfRT = rect;
     floating->_selfText = text;
     object->AddComponent<PoolObject>();

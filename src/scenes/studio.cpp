@@ -14,6 +14,11 @@
 namespace scenes {
 namespace {
 
+// World units at the designed width: what lies between the tap button and the
+// buy switch, and the smallest title that still reads well.
+constexpr float kTitleWidth = 2.3f;
+constexpr float kTitleMinSize = 0.13f;
+
 engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 position, float size,
                            engine::Color color) {
     engine::GameObject* object = scene.CreateObject(name);
@@ -53,8 +58,12 @@ void BuildStudio(engine::Scene& scene, GameController& game, UiController& ui) {
     ui.rotator = turntable;
     game.pivotForGun = pivot;
 
-    // Under the picture, above the slot list.
-    ui.nameGun = Text3D(scene, "PictureName", {0, 0.17f, 0}, 0.2f, palette::kInk);
+    // Under the picture, above the slot list, between the tap button and the buy
+    // switch; a long name shrinks, then takes a second line upwards.
+    ui.nameGun = Text3D(scene, "PictureName", {0, 0.055f, 0}, 0.2f, palette::kInk);
+    ui.nameGun->anchor = engine::TextMeshAnchor::LowerCenter;
+    ui.nameGun->maxWidth = kTitleWidth;
+    ui.nameGun->minFontSize = kTitleMinSize;
     ui.curProgress = Text3D(scene, "PictureProgress", {0, -0.05f, 0}, 0.16f, palette::kInkSoft);
 }
 

@@ -65,6 +65,24 @@ void BuildBonusBar(engine::GameObject* card, UiUpgradeContainer& row) {
                              {kBarWidth + 6, 0}, {kArea.x - kBarWidth - 6, kArea.y});
 }
 
+void CameraIcon(engine::GameObject* parent, Color color) {
+    Place(UiBuilder::CreateImage(parent, "Camera", engine::Sprite::Icon("video-camera"), Vec2(26), color),
+          {0.5f, 0.5f}, Vec2(0), Vec2(26));
+}
+
+// The ad button takes the price button's place; while no video is ready it
+// hides and leaves a muted button behind, so the row never looks broken.
+void BuildAdOnlyButton(engine::GameObject* card, UiUpgradeContainer& row) {
+    engine::Image* waiting = UiBuilder::CreatePanelAt(card, "NoVideo", {1, 0.5f}, {-12, 0}, kButtonSize,
+                                                      Color::FromBytes(232, 222, 208), 16);
+    CameraIcon(waiting->gameObject(), palette::kInkSoft);
+    engine::Button* ad = AdButton(card, kButtonSize, 12);
+    CameraIcon(ad->gameObject(), Color::White());
+    ad->gameObject()->SetActive(false);
+    row.bt_for_ads = ad->gameObject();
+    row.pivotForParticle = ad->gameObject();
+}
+
 UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
     auto* rect = row->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({500, kRowHeight});
@@ -89,6 +107,10 @@ UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
         Translated(description, look.descriptionKey);
     }
 
+    if (look.type == Type::partyUpgrade_ads) {
+        BuildAdOnlyButton(card, *upgrade);
+        return *upgrade;
+    }
     const widgets::PriceButton buy = widgets::MakePriceButton(card, "UpgradeButton", kButtonSize, 12);
     upgrade->upgradeBt = buy.button->gameObject()->GetComponent<engine::Image>();
     upgrade->costBt = buy.price;
@@ -97,9 +119,7 @@ UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
                                  Color::FromBytes(255, 255, 255, 225)),
           {0.5f, 1}, {0, -8}, Vec2(20));
     engine::Button* ad = AdButton(card, kAdButtonSize, 12 + kButtonSize.x + 8);
-    Place(UiBuilder::CreateImage(ad->gameObject(), "Camera", engine::Sprite::Icon("video-camera"), Vec2(26),
-                                 Color::White()),
-          {0.5f, 0.5f}, Vec2(0), Vec2(26));
+    CameraIcon(ad->gameObject(), Color::White());
     upgrade->bt_for_ads = ad->gameObject();
     if (look.type == Type::partyUpgrade) BuildBonusBar(card, *upgrade);
     return *upgrade;
@@ -122,8 +142,11 @@ std::vector<UiUpgradeContainer*> MakeGlobalUpgradeRows(engine::GameObject* conte
     return rows;
 }
 
-engine::GameObject* MakeSlotUpgradeTemplate(engine::Engine& engine) {
-    const RowLook look{Type::partyUpgrade, "UpgradeParty", "percent", palette::kGreen, nullptr, "ui_upgrade_slot_desc"};
+engine::GameObject* MakeSlotUpgradeTemplate(engine::Engine& engine, UiUpgradeContainer::typeUpgrade type) {
+    const RowLook look = type == Type::partyUpgrade_ads ? RowLook{type, "UpgradePartyAds", "video-camera", kAdGreen,
+                                                                  nullptr, "ui_upgrade_slot_ad_desc"}
+                                                        : RowLook{Type::partyUpgrade, "UpgradeParty", "percent",
+                                                                  palette::kGreen, nullptr, "ui_upgrade_slot_desc"};
     engine::GameObject* row = engine.CreateTemplate(look.name);
     BuildRow(row, look);
     // Copies start hidden; the upgrades tab shows those of open slots.

@@ -43,7 +43,8 @@ PriceButton MakePriceButton(engine::GameObject* parent, const char* name, Vec2 s
     style.background = palette::kGold;
     style.cornerRadius = 16;
     engine::Button* button = UiBuilder::CreateButton(parent, name, "", size, style);
-    Place(button, {1, 0.5f}, {-right, 0}, size);
+    // Pivoted at its centre: it punches from the middle and what pops out of it is centred.
+    Place(button, {1, 0.5f}, {-right - size.x * 0.5f, 0}, size, Vec2(0.5f));
     engine::GameObject* object = button->gameObject();
     Place(UiBuilder::CreateImage(object, "Coin", engine::Sprite::Icon("usd"), Vec2(20), engine::Color::White()), {0, 0},
           {14, 12}, Vec2(20));

@@ -112,6 +112,13 @@ TEST_F(WindowClickTest, ClickingTheButtonChangesTheScreenAndIsLogged) {
     QuitsNormally();
 }
 
+TEST_F(WindowClickTest, TheWindowAsksForAPortraitMinimumSize) {
+    const auto hints = RunCommand({"/usr/bin/xprop", "-id", window_.id, "WM_NORMAL_HINTS"}, environment_, 5s);
+    ASSERT_EQ(hints.status, 0) << hints.output;
+    EXPECT_NE(hints.output.find("minimum size: 360 by 640"), std::string::npos) << hints.output;
+    QuitsNormally();
+}
+
 TEST_F(WindowClickTest, HidingTheWindowPausesTheGameAndShowingItResumes) {
     XDo({"windowunmap", "--sync", window_.id});
     EXPECT_TRUE(WaitForText(LogFile(), "Window: minimised", 5s));

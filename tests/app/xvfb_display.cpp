@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace app_testing {
@@ -11,6 +12,13 @@ namespace {
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 140;
 constexpr const char* kServer = "/usr/bin/Xvfb";
+
+// The server holding the display: the pid written in its lock file.
+bool OwnedBy(int number, pid_t pid) {
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    long owner = 0;
+    return static_cast<bool>(lock >> owner) && owner == static_cast<long>(pid);
+}
 
 bool DisplayTaken(int number) {
     const std::string n = std::to_string(number);
@@ -33,7 +41,9 @@ std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(std::string& error) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             if (server->WaitForExit(std::chrono::milliseconds(50))) break;  // display taken after all: try the next
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+            // Another test may have started a server on the same number at the same time.
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+                OwnedBy(number, server->pid())) {
                 return std::unique_ptr<XvfbDisplay>(new XvfbDisplay(name, std::move(server)));
             }
         }

@@ -144,4 +144,33 @@ TEST_F(TurntableTest, PinchAndWheelZoomWithinTheLimits) {
     EXPECT_NEAR(screen.turntable->transform().localScale().x, zoom->maxScale / 1.21f, 1e-4f);
 }
 
+TEST_F(TurntableTest, TheZoomKeepsThePictureWithinItsArea) {
+    auto* zoom = screen.turntable->gameObject()->AddComponent<gallery::PinchZoom>();
+    const engine::Vec2 area = zoom->area;
+    struct Case {
+        const char* picture;
+        engine::Vec2 board;
+        float maxScale;
+    };
+    const Case cases[] = {
+        {"small: the usual limit", {1, 1}, gallery::PinchZoom::kMaxScale},
+        {"tall: its height", {1.5f, 2.14f}, area.y / 2.14f},
+        {"wide: its width, below 1", {3.37f, 2.14f}, area.x / 3.37f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        screen.turntable->transform().SetLocalScale(engine::Vec3(1));
+        zoom->FitContent(c.board);
+        EXPECT_FLOAT_EQ(zoom->maxScale, c.maxScale);
+        EXPECT_LE(screen.turntable->transform().localScale().x, c.maxScale) << "brought inside at once";
+        screen.world.input().MouseMove(kOverPicture);
+        screen.world.input().Scroll(30);
+        screen.world.RunFrames(1);
+        const float scale = screen.turntable->transform().localScale().x;
+        EXPECT_FLOAT_EQ(scale, c.maxScale);
+        EXPECT_LE(c.board.x * scale, area.x + 1e-5f);
+        EXPECT_LE(c.board.y * scale, area.y + 1e-5f);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "harness/game_state_reset.hpp"
 
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "gallery/catalogue/crowd_random.hpp"
@@ -11,6 +13,10 @@
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "kit/ads/ads.hpp"
+#include "kit/consent/gdpr.hpp"
+#include "kit/crosspromo/brindle_more.hpp"
+#include "kit/crosspromo/cross_promo_server.hpp"
+#include "kit/geo/geo.hpp"
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
@@ -18,6 +24,8 @@
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "progression/ads/reward_hooks.hpp"
+#include "progression/effects/coin_effects.hpp"
 
 namespace testing_support {
 
@@ -37,12 +45,28 @@ void GameStateReset::ResetAll() {
     CrowdController::ResetStatics();
     Pan::ResetStatics();
     LoaderPanel::adServicesLaunched = nullptr;
-    AdsController::curTimeX2Speed = 0;
+    AdsController::ResetStatics();
+    progression::RewardHooks::Reset();
+    progression::CoinEffects::Reset();
+    core::DeviceFeedback::Reset();
+    core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();
     desktop_ads::AdKit::Install(nullptr);
     analytics::FacebookSdk::Reset();
     analytics::AppsFlyerSdk::Reset();
+    ResetServicesKit();
+}
+
+void GameStateReset::ResetServicesKit() {
+    using Brindlewerk::CrossPromo::BrindleMore;
+    BrindleMore::CurrentAd.reset();
+    BrindleMore::CrossPromoStatus = BrindleMore::Status::Offline;
+    Brindlewerk::CrossPromo::Core::CrossPromoServer::Analytics::UserGeoData.reset();
+    Brindlewerk::GEO::GEO::Info = {};
+    Brindlewerk::GDPR::GDPR::IDFA.clear();
+    Brindlewerk::GDPR::GDPR::OnWindowClosed = {};
+    Brindlewerk::GDPR::GDPR::AdsSettingsCallback = {};
 }
 
 }  // namespace testing_support

@@ -123,7 +123,11 @@ TEST_F(AssemblyTest, OpeningPricesGrowWithSlotAndLevel) {
     };
     for (const Case c : {Case{0, 0, 50}, Case{0, 1, 400}, Case{1, 1, 51200}, Case{2, 1, 874800}}) {
         SCOPED_TRACE("slot " + std::to_string(c.k) + " of level " + std::to_string(c.level));
-        EXPECT_FLOAT_EQ(Slot(c.level, c.k)->curPrice, c.price);
+        const auto k = static_cast<std::int32_t>(c.k);
+        const auto level = static_cast<std::int32_t>(c.level);
+        EXPECT_FLOAT_EQ(UiPartyContainer::OpeningPrice(k, level), c.price);
+        // Started with the level, the slot shows the price of one point at once.
+        EXPECT_FLOAT_EQ(Slot(c.level, c.k)->curPrice, UiPartyContainer::StartPrice(k, level) * 0.1f);
     }
     EXPECT_EQ(Slot(1, 0)->curGunMat, nullptr) << "a Poly picture has no dissolving parts";
     EXPECT_EQ(UiController::allGunPartyInPrefab.size(), 3u);
@@ -162,7 +166,8 @@ TEST_F(AssemblyTest, TheLastChosenTabReopensATenthOfASecondAfterTheBuild) {
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kUpgradesTab) << "the build ends spinning";
     EXPECT_TRUE(UiController::animationCompletedPlayed);
     world.Advance(0.05);
-    EXPECT_FALSE(Shown(Slot(0, 1)));
+    EXPECT_TRUE(Shown(Slot(0, 1))) << "the last tab's rows show from the first frame";
+    EXPECT_FALSE(Shown(Slot(0, 0)));
 
     world.Advance(0.1);
     EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
@@ -263,9 +268,14 @@ TEST_F(AssemblyTest, TheUpgradesTabShowsASlotsButtonOnceTheSlotIsOpenWithTwentyP
     world.Advance(0.2);
 
     ui->ChoiseParty(production::kUpgradesTab);
-    ASSERT_EQ(ui->allUiUpgradeContainer.size(), 6u);
+    ASSERT_EQ(ui->allUiUpgradeContainer.size(), 9u) << "the global three, then a pair per slot";
     for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Shown(ui->allUiUpgradeContainer[k].get())) << "global " << k;
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(ui->allUiUpgradeContainer[3 + 2 * k].get(), UpgradeOf(0, k));
+        EXPECT_EQ(ui->allUiUpgradeContainer[4 + 2 * k].get(), Slot(0, k)->_UpgradeWithAds.get());
+    }
     EXPECT_TRUE(Shown(UpgradeOf(0, 0)));
+    EXPECT_TRUE(Shown(Slot(0, 0)->_UpgradeWithAds.get())) << "its ad-only partner too";
     EXPECT_FALSE(Shown(UpgradeOf(0, 1))) << "used up in an earlier run";
     EXPECT_FALSE(Shown(UpgradeOf(0, 2))) << "still locked";
     EXPECT_FALSE(Shown(Slot(0, 0)));

@@ -20,17 +20,25 @@ namespace production_testing {
 class FakeRewardedAds : public Brindle::Ads::Ads::IAdsMediation {
 public:
     bool ready = false;
+    // Like a real kit: a shown ad is used up until the next one loads.
+    bool usedUpWhenShown = false;
     int shows = 0;
 
-    void Show(AdType) override { ++shows; }
+    void Show(AdType) override { Shown(); }
     void Show(AdType, Callback onCompleted) override {
-        ++shows;
+        Shown();
         if (onCompleted) onCompleted();
     }
     void Show(AdType type, Callback onCompleted, Callback) override { Show(type, std::move(onCompleted)); }
     void HideBanner() override {}
     void ShowDebug() override {}
     bool Loaded(AdType) override { return ready; }
+
+private:
+    void Shown() {
+        ++shows;
+        if (usedUpWhenShown) ready = false;
+    }
 };
 
 class ProductionTest : public ::testing::Test {

@@ -244,18 +244,20 @@ TEST_F(SlotTest, KofUpgradeIsOneAgainAfterARestartWhileTheAddedIncomeKeepsItsVal
 
 TEST_F(SlotTest, DissolveAtNoHalfAndFullProgress) {
     struct Case {
-        float progress, afterLoad, afterFrame;
+        float progress, dissolve;
     };
-    const Case cases[] = {{0, 1, 1}, {1, 0.99f, 0.792f}, {50, 0.5f, 0.4f}, {100, 0, 0}};
+    // Loading shows what the frames keep showing, so a slot that never gets a
+    // frame (a hidden tab) shows its part as painted as a visible one.
+    const Case cases[] = {{0, 1}, {1, 0.792f}, {50, 0.4f}, {100, 0}};
     std::int32_t level = 0;
     for (const Case& c : cases) {
         PrefsStore::SetFloat("curProgres0" + std::to_string(level), c.progress);
         UiPartyContainer* slot = AddSlot(level++, 100);
         slot->curGunMat = std::make_shared<engine::Material>(engine::ShaderKind::Dissolve);
         slot->LoadPrefs();
-        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.afterLoad) << c.progress;
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.dissolve) << c.progress;
         world.RunFrames(1);
-        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.afterFrame) << c.progress;
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), c.dissolve) << c.progress;
     }
 }
 
@@ -281,8 +283,8 @@ TEST_F(SlotTest, GarbledSavedValuesAreClampedIntoRangeAndLogged) {
     }
 
     UiPartyContainer* untouched = AddSlot(2, 100);
-    world.RunFrames(1);
-    EXPECT_FLOAT_EQ(untouched->curPrice, UiPartyContainer::OpeningPrice(0, 2));
+    untouched->LoadPrefs();
+    EXPECT_FLOAT_EQ(untouched->curPrice, UiPartyContainer::OpeningPrice(0, 2)) << "the default of its price key";
     EXPECT_FLOAT_EQ(UiPartyContainer::OpeningPrice(1, 2), 874800) << "2^3 × 50 × 3^7";
 }
 

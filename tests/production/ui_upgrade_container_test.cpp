@@ -9,6 +9,7 @@
 #include "platform/ui/label.hpp"
 #include "production/production_fixture.hpp"
 #include "production/rewarded_ad_gate.hpp"
+#include "text/localization/localization_controller.hpp"
 
 using engine::PrefsStore;
 using production_testing::ProductionTest;
@@ -22,6 +23,10 @@ protected:
         UiUpgradeContainer* button = AddButton(type, slot);
         world.RunFrames(1);
         return button;
+    }
+    void StartLocalization(const std::string& language) {
+        world.engine().application().systemLanguage = language;
+        world.engine().CreateObject("Localization")->AddComponent<LocalizationController>();
     }
 };
 
@@ -40,6 +45,7 @@ TEST_F(UpgradeButtonTest, PricesOfANewGame) {
 }
 
 TEST_F(UpgradeButtonTest, TheSlotBonusSeriesCostsMoreEachTimeAndHidesAfterTheFourth) {
+    StartLocalization("English");
     UiPartyContainer* slot = AddSlot(0, 100);
     UiUpgradeContainer* button = StartedButton(Type::partyUpgrade, slot);
     GameController::curMoney = 1e7;
@@ -179,6 +185,49 @@ TEST_F(UpgradeButtonTest, TheAdOnlySlotButtonIsTakenOnce) {
     EXPECT_NEAR(unused->kofUpgrade, 1.05f, 1e-6f);
     EXPECT_FALSE(button->gameObject()->activeSelf());
     EXPECT_TRUE(button->isUse);
+}
+
+TEST_F(UpgradeButtonTest, TheAdOnlySlotButtonGivesItsBonusThroughItsAdButton) {
+    SetAdReady(true);
+    ads->usedUpWhenShown = true;
+    UiPartyContainer* slot = AddSlot(0, 100);
+    UiUpgradeContainer* button = StartedButton(Type::partyUpgrade_ads, slot);
+    const double money = GameController::curMoney;
+    button->UpgradeWithAds();
+    EXPECT_EQ(ads->shows, 1);
+    EXPECT_NEAR(slot->kofUpgrade, 1.05f, 1e-6f) << "the ad is showing, so it is no longer ready";
+    EXPECT_DOUBLE_EQ(GameController::curMoney, money);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_EQ(PrefsStore::GetInt(button->SlotUsedKey(), 1), 0) << "used up for later runs";
+
+    SetAdReady(true);
+    GameController::curMoney = 1e9;
+    UiUpgradeContainer* offline = StartedButton(Type::offlineCells);
+    offline->UpgradeWithAds();
+    EXPECT_EQ(offline->lvlUpgrade, 0) << "a global button's count starts again after its ad";
+}
+
+TEST_F(UpgradeButtonTest, APressReleasedWithinOneFrameBuysOnce) {
+    GameController::curMoney = 1e9;
+    UiUpgradeContainer* button = StartedButton(Type::offlineCells);
+    button->SetStateHold(true);
+    button->SetStateHold(false);
+    EXPECT_EQ(UiController::curGear, 11);
+    world.RunFrames(3);
+    EXPECT_EQ(UiController::curGear, 11);
+
+    GameController::curMoney = 0;
+    button->RefreshInfo();
+    button->SetStateHold(true);
+    button->SetStateHold(false);
+    EXPECT_EQ(UiController::curGear, 11) << "not affordable";
+}
+
+TEST_F(UpgradeButtonTest, TheBonusTextIsInThePlayersLanguage) {
+    StartLocalization("German");
+    UiPartyContainer* slot = AddSlot(0, 100);
+    UiUpgradeContainer* button = StartedButton(Type::partyUpgrade, slot);
+    EXPECT_EQ(TextOf(button->percentLvl_label), "5 % mehr");
 }
 
 TEST_F(UpgradeButtonTest, HoldingRepeatsEveryFifthOfASecondWhileAffordable) {

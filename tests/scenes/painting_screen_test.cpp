@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
+#include "core/formatting/money_format.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -9,6 +10,10 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/rich_label.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/prefs/prefs_store.hpp"
+#include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
@@ -18,14 +23,17 @@ using testing_support::TestWorld;
 
 namespace {
 
+// A GameStateReset must stand beside the world.
+void LoadMainScene(TestWorld& world) {
+    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
+    scenes::RegisterGameScenes(world.engine());
+    world.engine().LoadScene("Main");
+    world.Advance(0.5);
+}
+
 // The real Main scene with the real pictures, driven through the event system.
 struct PaintingScreenTest : ::testing::Test {
-    void SetUp() override {
-        world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
-        scenes::RegisterGameScenes(world.engine());
-        world.engine().LoadScene("Main");
-        world.Advance(0.5);
-    }
+    void SetUp() override { LoadMainScene(world); }
     static UiPartyContainer& FirstSlot() { return *UiController::allUiPartyContainers.at(0).at(0); }
     TestWorld world;
     testing_support::GameStateReset reset;
@@ -78,6 +86,155 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
     EXPECT_EQ(ui->secondX_label->text(), "X10");
+}
+
+TEST_F(PaintingScreenTest, APressAndReleaseWithinOneFrameBuysOnce) {
+    UiPartyContainer& slot = FirstSlot();
+    const double money = GameController::curMoney;
+    const float price = slot.curPrice;
+    const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
+    world.PointerDown(button);
+    world.PointerUp(button);
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(slot.lvl, 1);
+    EXPECT_NEAR(GameController::curMoney, money - price, 1e-3) << "the next income tick is half a second away";
+    world.RunFrames(30);
+    EXPECT_FLOAT_EQ(slot.lvl, 1) << "one click, no hold";
+}
+
+TEST_F(PaintingScreenTest, SwitchingTheBuyQuantityRepricesEverySlotAtOnce) {
+    auto* ui = UiController::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    GameController::curMoney = 1000;
+    world.Click(ui->secondX_label->gameObject()->parent());
+    world.Click(ui->secondX_label->gameObject()->parent());
+    ASSERT_EQ(UiController::GlobalSecondX, 50);
+    for (const auto& level : UiController::allUiPartyContainers) {
+        for (const auto& slot : level) {
+            SCOPED_TRACE("slot " + std::to_string(slot->id) + " of level " + std::to_string(slot->id_gun));
+            EXPECT_FLOAT_EQ(slot->curPrice, slot->GetPrice() * 5);
+            EXPECT_EQ(slot->seconds_label->text(), "+50");
+        }
+    }
+    UiPartyContainer& slot = FirstSlot();
+    EXPECT_EQ(slot.price_label->text(), core::FormattingNum(slot.GetPrice() * 5.0f));
+
+    const double money = GameController::curMoney;
+    world.Click(slot.upgrade_bt->gameObject());
+    EXPECT_FLOAT_EQ(slot.curProgres, 50);
+    EXPECT_NEAR(money - GameController::curMoney, 22.5, 1e-3) << "fifty points at 0.45 for ten";
+}
+
+// Every slot of the level is live from the start, whatever tab shows.
+TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart) {
+    const auto& slots = UiController::allUiPartyContainers.at(0);
+    GameController::developerKeys = true;
+    world.PressKey(engine::Key::P);
+    GameController::developerKeys = false;
+    auto* ui = UiController::Instance.get();
+    world.Click(ui->allImageChoiseBg_DownPanel[1]->gameObject()->parent());
+    world.Click(ui->allImageChoiseBg_DownPanel[2]->gameObject()->parent());
+    for (const auto& slot : slots) {
+        SCOPED_TRACE("slot " + std::to_string(slot->id));
+        EXPECT_FLOAT_EQ(slot->curProgres, slot->maxProgres - 10) << "the developer key sticks on every tab";
+        EXPECT_EQ(slot->progress_label->text(),
+                  core::FormatFloat(slot->curProgres) + "/" + core::FormatFloat(slot->maxProgres));
+    }
+}
+
+TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
+    const auto& slots = UiController::allUiPartyContainers.at(0);
+    ASSERT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab);
+    for (const auto& slot : slots) {
+        ASSERT_NE(slot->curGunMat, nullptr);
+        engine::PrefsStore::SetFloat(slot->PrefsKey("curProgres"), slot->maxProgres / 2);
+    }
+    engine::PrefsStore::Save();
+    world.engine().UnloadSceneAsync("Main");
+    world.RunFrames(2);
+    UiController::ResetStatics();
+    GameController::ResetToUnloaded();
+    world.engine().LoadScene("Main");
+    world.Advance(0.5);
+    for (const auto& slot : UiController::allUiPartyContainers.at(0)) {
+        SCOPED_TRACE("slot " + std::to_string(slot->id) + (slot->gameObject()->activeSelf() ? " shown" : " hidden"));
+        EXPECT_FLOAT_EQ(slot->curGunMat->GetFloat("_DissolveAmount", -1), 0.4f);
+        EXPECT_FALSE(slot->price_label->text().empty());
+        EXPECT_EQ(slot->seconds_label->text(), "+1");
+    }
+}
+
+TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+    for (const char* language :
+         {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
+        SCOPED_TRACE(language);
+        TestWorld world;
+        testing_support::GameStateReset reset;
+        world.engine().application().systemLanguage = language;
+        LoadMainScene(world);
+        const engine::GameObject* buySwitch = UiController::Instance->secondX_label->gameObject()->parent();
+        const engine::GameObject* captionObject = buySwitch->FindChild("Caption");
+        ASSERT_NE(captionObject, nullptr);
+        const auto* caption = captionObject->GetComponent<engine::Label>();
+        EXPECT_NE(caption->text(), "ui_buy_x");
+        EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize()) << caption->text();
+    }
+}
+
+TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
+    TestWorld world;
+    testing_support::GameStateReset reset;
+    world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
+    scenes::RegisterGameScenes(world.engine());
+    world.engine().LoadScene("Loader");
+    for (int frame = 0; frame < 120 && world.engine().GetScene("Loader"); ++frame) world.RunFrames(1);
+    ASSERT_EQ(world.engine().GetScene("Loader"), nullptr);
+
+    const UiController& ui = *UiController::Instance;
+    EXPECT_FALSE(ui._curMoney->text().empty());
+    EXPECT_NE(ui._curSeconds->text().find("10 / "), std::string::npos) << ui._curSeconds->text();
+    EXPECT_EQ(ui.multiplierLabel->text(), "1x");
+    EXPECT_EQ(ui.curProgress->text, "0.00%");
+    const UiPartyContainer& slot = *UiController::allUiPartyContainers.at(0).at(0);
+    EXPECT_TRUE(slot.gameObject()->activeInHierarchy()) << "the list shows its rows";
+    EXPECT_EQ(slot.price_label->text(), core::FormattingNum(slot.curPrice));
+    EXPECT_EQ(slot.seconds_label->text(), "+1");
+}
+
+TEST_F(PaintingScreenTest, OnAWideWindowThePortraitColumnStaysCentredAtItsWidth) {
+    auto* ui = UiController::Instance.get();
+    // A landscape window 1600 × 900: the canvas scales by its height.
+    world.engine().SetScreen({1600, 900, 1});
+    world.RunFrames(1);
+    const float scale = 900.0f / 960.0f;
+    const engine::GameObject* tabBar = ui->allImageChoiseBg_DownPanel[0]->gameObject()->parent()->parent();
+    const engine::Rect bar = tabBar->transform().rect()->WorldRect();
+    EXPECT_NEAR(bar.center().x, 800, 0.5f);
+    EXPECT_LT(bar.size.x, 540 * scale) << "inside the designed width";
+    EXPECT_GT(bar.size.x, 500 * scale);
+    const engine::Rect list = ui->scrollRectMiddlePanel->transform().rect()->WorldRect();
+    EXPECT_NEAR(list.center().x, 800, 0.5f);
+    EXPECT_LT(list.size.x, 540 * scale);
+}
+
+TEST_F(PaintingScreenTest, EachTapFloatsItsAmountFromAboveTheButtonBesideTheLast) {
+    auto* ui = UiController::Instance.get();
+    world.Advance(2.0);  // the pool is ready two seconds after the start
+    engine::GameObject* button = ui->addMoneyButton->gameObject();
+    const float top = ui->addMoneyButton->size().y / 2;
+    std::vector<float> xs;
+    for (int tap = 0; tap < 3; ++tap) {
+        world.Click(button);
+        const auto& children = button->children();
+        const engine::GameObject* label = children.back().get();
+        const auto* text = label->GetComponentInChildren<engine::Label>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "+100");
+        EXPECT_GT(label->transform().localPosition().y, top) << "starts above the button";
+        xs.push_back(label->transform().localPosition().x);
+    }
+    EXPECT_NE(xs[0], xs[1]);
+    EXPECT_NE(xs[1], xs[2]);
 }
 
 }  // namespace

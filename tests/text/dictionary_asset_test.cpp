@@ -26,7 +26,7 @@ constexpr auto kCodeKeys = std::to_array<std::string_view>({
     "you_time_traveled", "upgrade_ammo", "max_afk_ammo", "restart", "restart_with_x1_ammo",
     "prestige_multiplier_after_reset", "you_have_designed", "unlock", "claim_ammo_now", "max",
     "cell_production", "offline_limit", "you_were_away_for", "you_earned", "get",
-    "max_offline_time", "watch", "sec_short", "time_travel", "diamonds", "2x_speed_energy"});
+    "max_offline_time", "watch", "sec_short", "time_travel", "diamonds", "2x_speed_energy", "percent_more"});
 
 // Keys the labels of our own scenes use.
 constexpr auto kSceneKeys = std::to_array<std::string_view>({
@@ -42,7 +42,7 @@ constexpr auto kSceneKeys = std::to_array<std::string_view>({
     "ui_ad_reward_ready", "ui_ad_close", "ui_ad_promo_title", "ui_ad_promo_text",
     "ui_consent_title", "ui_consent_text", "ui_consent_accept", "ui_consent_decline",
     "ui_hint_tap", "ui_hint_first_upgrade", "ui_upgrade_offline_power", "ui_upgrade_offline_time",
-    "ui_upgrade_tap", "ui_upgrade_slot"});
+    "ui_upgrade_tap", "ui_upgrade_slot", "ui_upgrade_slot_desc", "ui_upgrade_slot_ad_desc"});
 
 nlohmann::json LoadDictionary() {
     const std::string path = std::string(BRUSHWORK_ASSETS_DIR) + "/Localizations/Localization.json";

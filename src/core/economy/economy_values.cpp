@@ -10,8 +10,12 @@ float EconomyValues::curPrestigeLvl = EconomyDefaults::curPrestigeLvl;
 float EconomyValues::x2_speed = EconomyDefaults::x2_speed;
 float EconomyValues::PR_time = EconomyDefaults::PR_time;
 bool EconomyValues::animationCompletedPlayed = EconomyDefaults::animationCompletedPlayed;
+bool EconomyValues::_prodMultActiveted = false;
+float EconomyValues::_originProduction = 0;
 
 float EconomyValues::IncomeMultiplier() { return x2_speed + (curPrestigeLvl / 100.0f + 1.0f); }
+
+float EconomyValues::StoredCellProduction() { return _prodMultActiveted ? _originProduction : cellProduction; }
 
 void EconomyValues::ResetEconomy() {
     maxTimeOffline = EconomyDefaults::maxTimeOffline;
@@ -22,6 +26,8 @@ void EconomyValues::ResetEconomy() {
     x2_speed = EconomyDefaults::x2_speed;
     PR_time = EconomyDefaults::PR_time;
     animationCompletedPlayed = EconomyDefaults::animationCompletedPlayed;
+    _prodMultActiveted = false;
+    _originProduction = 0;
 }
 
 }  // namespace core

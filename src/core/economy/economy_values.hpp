@@ -30,6 +30,11 @@ public:
     static float x2_speed;
     static float PR_time;
     static bool animationCompletedPlayed;
+    // The x100 tap boost is running, and the money per tap it returns to;
+    // the wallet saves that value, never the boosted one.
+    static bool _prodMultActiveted;
+    static float _originProduction;
+    static float StoredCellProduction();
 
     // The income multiplier: x2_speed + prestige bonus + 1, in single precision.
     static float IncomeMultiplier();

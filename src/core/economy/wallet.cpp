@@ -77,7 +77,7 @@ void Wallet::SavePrefs() {
     PrefsStore::SetFloat("curMoneyInSecond", curMoneyInSecond);
     PrefsStore::SetFloat("maxTimeOffline", EconomyValues::maxTimeOffline);
     PrefsStore::SetInt("curGear", EconomyValues::curGear);
-    PrefsStore::SetFloat("cellProduction", EconomyValues::cellProduction);
+    PrefsStore::SetFloat("cellProduction", EconomyValues::StoredCellProduction());
     PrefsStore::SetInt("curGems", curGems);
     PrefsStore::Save();
 }

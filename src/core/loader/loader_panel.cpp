@@ -1,5 +1,7 @@
 #include "core/loader/loader_panel.hpp"
 
+#include <algorithm>
+
 #include "core/settings/game_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
@@ -15,15 +17,24 @@ void LoaderPanel::Start() {
     StartTask(Load());
 }
 
+float LoaderPanel::ShownProgress(float shown, float loaded, float realSeconds) {
+    // A long frame (building a heavy stage) moves the bar one short step only.
+    constexpr float kLongestStep = 1.0f / 30.0f;
+    return std::max(shown, std::min(loaded, shown + std::min(realSeconds, kLongestStep) * kFillPerSecond));
+}
+
 engine::TimedTask LoaderPanel::Load() {
     auto& engine = engine::Engine::Current();
     co_await engine::NextFrame();
     auto load = engine.LoadSceneAsync(MainSceneName());
-    while (!load->isDone) {
-        if (_progressBar) _progressBar->SetFillAmount(load->progress);
+    // The bar glides after the load, which moves in large steps, and the
+    // loader stays until the bar has visibly filled.
+    float shown = 0;
+    while (!load->isDone || shown < 1) {
+        shown = ShownProgress(shown, load->isDone ? 1.0f : load->progress, engine::Time::unscaledDeltaTime());
+        if (_progressBar) _progressBar->SetFillAmount(shown);
         co_await engine::NextFrame();
     }
-    if (_progressBar) _progressBar->SetFillAmount(1);
     auto online = [&engine] {
         return engine.application().internetReachability() != engine::NetworkReachability::NotReachable;
     };

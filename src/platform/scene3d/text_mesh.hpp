@@ -6,6 +6,9 @@
 // themselves, and anchor: which point of the text block sits at the object's
 // position. It draws one textured quad facing the object's -z side (towards a
 // camera looking along +z), placed by the object's LocalToWorld().
+//
+// With a maxWidth (world units) a line too wide shrinks to fit, down to
+// minFontSize; text still too wide there wraps at maxWidth.
 
 #include <string>
 
@@ -36,6 +39,16 @@ public:
     TextMeshAlignment alignment = TextMeshAlignment::Left;
     TextMeshAnchor anchor = TextMeshAnchor::UpperLeft;
     bool richText = true;
+    float maxWidth = 0;  // 0: as wide as the text
+    float minFontSize = 0;
 };
+
+// The size a label is drawn at and the width its lines wrap at (0: no wrapping),
+// in world units, given the width of its text on one line at a font size of 1.
+struct TextMeshFit {
+    float fontSize = 0;
+    float wrapWidth = 0;
+};
+TextMeshFit FitTextMesh(const TextMesh3D& label, float widthAtUnitSize);
 
 }  // namespace engine

@@ -36,6 +36,10 @@ Created TryCreate(const WindowSettings& settings, int samples) {
     created.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
     if (!created.window) return created;
+    // Only a window the player sees can be dragged smaller; offscreen targets keep the size asked for.
+    if (settings.resizable && settings.visible) {
+        SDL_SetWindowMinimumSize(created.window, settings.minWidth, settings.minHeight);
+    }
     created.context = SDL_GL_CreateContext(created.window);
     if (!created.context) {
         SDL_DestroyWindow(created.window);

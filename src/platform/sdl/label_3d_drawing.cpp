@@ -31,6 +31,16 @@ float BlockLeft(TextMeshAlignment alignment, float width) {
     return -kLayoutSide * 0.5f;
 }
 
+// Where the widest line starts within a box of the given width.
+float BlockOffset(TextMeshAlignment alignment, float boxWidth, float width) {
+    switch (alignment) {
+        case TextMeshAlignment::Center: return (boxWidth - width) * 0.5f;
+        case TextMeshAlignment::Right: return boxWidth - width;
+        case TextMeshAlignment::Left: break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& rasterizer) {
@@ -42,14 +52,24 @@ void AddLabel3D(BillboardBatch& batch, const TextMesh3D& label, TextRasterizer& 
     settings.wrap = false;
     settings.color = label.color;
     const auto spans = label.richText ? ParseRichText(label.text) : PlainTextSpans(label.text);
-    const TextLayout layout = LayOutText(spans, settings, TextMetrics::Current());
+    TextLayout layout = LayOutText(spans, settings, TextMetrics::Current());
+    const TextMeshFit fit = FitTextMesh(label, layout.extent.x / kRasterPixelsPerEm);
+    const float worldPerUnit = fit.fontSize / kRasterPixelsPerEm;
+    if (fit.wrapWidth > 0) {
+        // Wrapped in a box as wide as the limit, centred like the lines themselves.
+        const float boxWidth = fit.wrapWidth / worldPerUnit;
+        settings.rect = Rect{Vec2(-boxWidth * 0.5f, -kLayoutSide * 0.5f), Vec2(boxWidth, kLayoutSide)};
+        settings.wrap = true;
+        layout = LayOutText(spans, settings, TextMetrics::Current());
+    }
 
     const auto anchor = static_cast<int>(label.anchor);
-    const float left = BlockLeft(label.alignment, layout.extent.x);
+    const float left = fit.wrapWidth > 0 ? settings.rect.min.x + BlockOffset(label.alignment, settings.rect.size.x,
+                                                                              layout.extent.x)
+                                         : BlockLeft(label.alignment, layout.extent.x);
     const float top = kLayoutSide * 0.5f;
     const Vec2 anchorPoint(left + layout.extent.x * static_cast<float>(anchor % 3) * 0.5f,
                            top - layout.extent.y * static_cast<float>(anchor / 3) * 0.5f);
-    const float worldPerUnit = label.fontSize / kRasterPixelsPerEm;
     const Mat4 toWorld = label.transform().LocalToWorld();
     auto place = [&](float x, float y) {
         return Vec3(toWorld * Vec4((x - anchorPoint.x) * worldPerUnit, (y - anchorPoint.y) * worldPerUnit, 0, 1));

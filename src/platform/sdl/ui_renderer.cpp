@@ -66,6 +66,7 @@ std::optional<UiRenderer> UiRenderer::Create(std::shared_ptr<FontLibrary> fonts,
 }
 
 void UiRenderer::Render(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles, PixelSize target) {
+    textures_.ReleaseUnused();
     batch_.Begin(target);
     for (const UiDrawItem& item : items) {
         switch (item.kind) {
@@ -90,6 +91,10 @@ void UiRenderer::AddArea(const ItemFrame& frame, const Rect& area, const AtlasSl
 
 void UiRenderer::DrawImage(const UiDrawItem& item) {
     const Image& image = *item.image;
+    if (image.texture()) {
+        DrawTexture(item);
+        return;
+    }
     const ItemFrame frame(item, image.cornerRadius());
     const Rgba8 color = Rgba8::From(item.color);
     const AtlasSlot* slot = &atlas_.White();
@@ -126,9 +131,35 @@ void UiRenderer::DrawImage(const UiDrawItem& item) {
     }
 }
 
+// A render texture over the whole rectangle; the GPU copy keeps rows bottom-up, so uv (0, 0) is bottom-left.
+void UiRenderer::DrawTexture(const UiDrawItem& item) {
+    const GLuint texture = textures_.Sample(item.image->texture());
+    if (!texture) return;
+    const ItemFrame frame(item, item.image->cornerRadius());
+    const Rgba8 color = Rgba8::From(item.color);
+    const Rect& area = item.localRect;
+    auto vertex = [&](Vec2 local) { return frame.Vertex(local, (local - area.min) / glm::max(area.size, Vec2(1e-6f)), color); };
+    batch_.SetTexture(texture);
+    batch_.AddQuad(vertex(area.min), vertex({area.min.x, area.max().y}), vertex(area.max()), vertex({area.max().x, area.min.y}));
+}
+
 void UiRenderer::DrawLabel(const UiDrawItem& item) {
     const ItemFrame frame(item, 0);
-    for (const GlyphQuad& quad : TextQuads(item.label->Layout(), text_, item.pixelScale)) {
+    const Label& label = *item.label;
+    const std::vector<GlyphQuad> quads = TextQuads(label.Layout(), text_, item.pixelScale);
+    if (label.outlineWidth() > 0 && label.outlineColor().a > 0) {
+        // The glyphs drawn around their place in the outline colour, under the text.
+        const float w = label.outlineWidth(), d = w * 0.7071f;
+        const Vec2 offsets[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (const GlyphQuad& quad : quads) {
+            Color outline = Multiply(label.outlineColor(), item.tint);
+            outline.a *= quad.color.a;
+            for (const Vec2 offset : offsets) {
+                AddArea(frame, Rect{quad.min + offset, quad.max - quad.min}, quad.slot, kWholeImage, Rgba8::From(outline));
+            }
+        }
+    }
+    for (const GlyphQuad& quad : quads) {
         AddArea(frame, Rect{quad.min, quad.max - quad.min}, quad.slot, kWholeImage, Rgba8::From(Multiply(quad.color, item.tint)));
     }
 }

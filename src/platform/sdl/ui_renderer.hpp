@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene3d/particle_system.hpp"
+#include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/sprite_textures.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
 #include "platform/sdl/ui_batch.hpp"
@@ -31,6 +32,7 @@ private:
         : batch_(std::move(batch)), sprites_(std::move(fonts), atlas), atlas_(atlas), text_(text) {}
 
     void DrawImage(const UiDrawItem& item);
+    void DrawTexture(const UiDrawItem& item);
     void DrawLabel(const UiDrawItem& item);
     void DrawPlain(const UiDrawItem& item);
     void AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color);
@@ -39,6 +41,7 @@ private:
     SpriteTextures sprites_;
     TextureAtlas& atlas_;
     TextRasterizer& text_;
+    RenderTextureCache textures_;
 };
 
 }  // namespace engine::sdl

@@ -38,6 +38,10 @@ void Image::SetPreserveAspect(bool preserve) {
     if (SetIfChanged(preserveAspect_, preserve)) DrawRevision::Bump();
 }
 
+void Image::SetTexture(RenderTexturePtr texture) {
+    if (SetIfChanged(texture_, std::move(texture))) DrawRevision::Bump();
+}
+
 void Image::SetCornerRadius(float radius) {
     if (SetIfChanged(cornerRadius_, radius)) DrawRevision::Bump();
 }

@@ -3,6 +3,7 @@
 // colour when there is no sprite, optionally with rounded corners. Filled
 // images show a part of themselves (progress bars, timers, circle progress).
 
+#include "platform/scene3d/render_texture.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
@@ -37,6 +38,9 @@ public:
     void SetPreserveAspect(bool preserve);
     float cornerRadius() const { return cornerRadius_; }  // canvas pixels
     void SetCornerRadius(float radius);
+    // Drawn over the whole rectangle instead of the sprite when set (video frames).
+    const RenderTexturePtr& texture() const { return texture_; }
+    void SetTexture(RenderTexturePtr texture);
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number counts as 0.
@@ -50,6 +54,7 @@ private:
     void SizesChanged();
 
     SpritePtr sprite_;
+    RenderTexturePtr texture_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/label.hpp"
 
 #include "platform/game_object.hpp"
+#include "platform/draw_revision.hpp"
 #include "platform/ui/layout_system.hpp"
 #include "platform/ui/set_if_changed.hpp"
 
@@ -32,6 +33,11 @@ void Label::SetWrap(bool wrap) {
 
 void Label::SetLineSpacing(float spacing) {
     if (SetIfChanged(lineSpacing_, spacing)) SizesChanged();
+}
+
+void Label::SetOutline(const Color& color, float width) {
+    const bool changed = SetIfChanged(outlineColor_, color);
+    if (SetIfChanged(outlineWidth_, width) || changed) DrawRevision::Bump();
 }
 
 void Label::SetRichText(bool richText) {

@@ -41,6 +41,11 @@ public:
     void SetRichText(bool richText);
     VerticalOverflow overflow() const { return overflow_; }
     void SetOverflow(VerticalOverflow overflow);
+    // An outline around every glyph, outlineWidth pixels wide (0: none); it
+    // fades with the text's own alpha.
+    const Color& outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutline(const Color& color, float width);
 
     const TextLayout& Layout() const;
     // The width of the text on one line per line break, and its height wrapped at the current width.
@@ -78,6 +83,8 @@ private:
     float lineSpacing_ = 1;
     bool richText_ = true;
     VerticalOverflow overflow_ = VerticalOverflow::Overflow;
+    Color outlineColor_{0, 0, 0, 0};
+    float outlineWidth_ = 0;
 
     mutable std::string spansText_;
     mutable std::optional<bool> spansMarkup_;

@@ -59,6 +59,8 @@ bool ScrollRect::UpdateBounds(Bounds& view, Bounds& contentBounds) const {
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const Vec3& corner : corners) {
         const Vec2 p(viewTransform.InverseTransformPoint(corner));
+        // A view scaled to nothing (a panel collapsed by scale) has no bounds to keep the content in.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }

@@ -34,6 +34,10 @@ std::optional<LocalDictionary> LocalDictionary::Parse(const std::string& text, s
     } catch (const nlohmann::json::parse_error& e) {
         error = "not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond the range of a double is refused with an error of its own kind.
+        error = std::string("not readable JSON: ") + e.what();
+        return std::nullopt;
     }
     if (!document.is_array()) {
         error = "the text is not a JSON array of entries";

@@ -6,7 +6,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 void UiLabel::OnEnable() {
-    if (_selfText) _selfText->SetColor(engine::Color::White());
+    if (_selfText) _selfText->SetColor(shownColor);
     Animate();
 }
 
@@ -14,7 +14,8 @@ void UiLabel::Start() { Animate(); }
 
 void UiLabel::Animate() {
     if (_selfRT) engine::tween::LocalMoveY(_selfRT->gameObject()->transform(), kRiseTo, kSeconds);
-    if (_selfText) engine::tween::Color(*_selfText, engine::Color{0, 0, 0, 0}, kSeconds);
+    // Fades in its own colour: darkening on the way out would make it hard to read.
+    if (_selfText) engine::tween::Color(*_selfText, engine::Color{shownColor.r, shownColor.g, shownColor.b, 0}, kSeconds);
 }
 
 void UiLabel::RemapReferences(const engine::CloneContext& context) {

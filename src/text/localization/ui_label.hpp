@@ -2,6 +2,7 @@
 // A floating label that rises and fades out each time it is shown.
 
 #include "platform/component.hpp"
+#include "platform/math.hpp"
 
 namespace engine {
 class Label;
@@ -15,6 +16,8 @@ public:
 
     engine::Ref<engine::RectTransform> _selfRT;
     engine::Ref<engine::Label> _selfText;
+    // The colour it appears in before fading out.
+    engine::Color shownColor = engine::Color::White();
 
     void OnEnable() override;
     void Start() override;

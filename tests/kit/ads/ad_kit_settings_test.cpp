@@ -50,7 +50,8 @@ TEST_F(AdKitSettingsTest, TheShippedFileHoldsWellFormedKeysAndServiceAddresses) 
     EXPECT_EQ(AdKitSettings::KitOptions().appKey, AdKitSettings::appId());
     EXPECT_FALSE(AdKitSettings::KitOptions().enableBanner);
     for (const char* service :
-         {"/services/crossPromotionUrl", "/services/consentMailUrl", "/services/countryLookupUrl"}) {
+         {"/services/crossPromotionUrl", "/services/crossPromotionGeoUrl", "/services/consentMailUrl",
+          "/services/countryLookupUrl"}) {
         EXPECT_EQ(DeploymentSettings::Text(service).rfind("https://services.brushwork.example/", 0), 0u) << service;
     }
     EXPECT_FALSE(DeploymentSettings::Text("/analytics/appsFlyerDevKey").empty());

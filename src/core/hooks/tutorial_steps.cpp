@@ -1,0 +1,51 @@
+#include "core/hooks/tutorial_steps.hpp"
+
+namespace core {
+
+std::function<std::int32_t()> TutorialSteps::currentStep;
+std::function<void(std::int32_t)> TutorialSteps::setStep;
+std::function<void()> TutorialSteps::nextStepTutur;
+std::function<void(float)> TutorialSteps::nextTutorWithDelay;
+std::function<void(std::int32_t)> TutorialSteps::setTutorialShowed;
+std::function<bool()> TutorialSteps::handExists;
+std::function<bool()> TutorialSteps::handShowing;
+std::function<void()> TutorialSteps::hideHand;
+
+std::int32_t TutorialSteps::CurStepTutor() { return currentStep ? currentStep() : kNoStep; }
+
+void TutorialSteps::SetStep(std::int32_t step) {
+    if (setStep) setStep(step);
+}
+
+void TutorialSteps::NextStepTutur() {
+    if (nextStepTutur) nextStepTutur();
+}
+
+void TutorialSteps::NextTutorWithDelay(float seconds) {
+    if (nextTutorWithDelay) nextTutorWithDelay(seconds);
+}
+
+void TutorialSteps::SetTutorialShowed(std::int32_t step) {
+    if (setTutorialShowed) setTutorialShowed(step);
+}
+
+bool TutorialSteps::HandExists() { return handExists && handExists(); }
+
+bool TutorialSteps::HandShowing() { return handShowing && handShowing(); }
+
+void TutorialSteps::HideHand() {
+    if (hideHand) hideHand();
+}
+
+void TutorialSteps::Reset() {
+    currentStep = nullptr;
+    setStep = nullptr;
+    nextStepTutur = nullptr;
+    nextTutorWithDelay = nullptr;
+    setTutorialShowed = nullptr;
+    handExists = nullptr;
+    handShowing = nullptr;
+    hideHand = nullptr;
+}
+
+}  // namespace core

@@ -1,0 +1,26 @@
+#pragma once
+// Showing and hiding the reward screens' windows: most by activating their
+// object, a few (the speed window, the store) by scaling them to 1 or 0.
+// Missing scene objects are skipped.
+
+#include "platform/game_object.hpp"
+
+namespace progression {
+
+inline void SetShown(engine::GameObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
+
+inline bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+
+inline void SetShownByScale(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->transform().SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
+}
+
+inline bool IsShownByScale(const engine::Ref<engine::GameObject>& object) {
+    return object && object->transform().localScale().x > 0;
+}
+
+}  // namespace progression
