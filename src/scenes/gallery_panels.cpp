@@ -173,7 +173,7 @@ void BuildUnlockWindow(GameObject* canvas, ChoiseArt& view) {
                                         {0, -62}, {400, 36});
     auto* needs = UiBuilder::CreateRichLabel(card, "Needs", "", 21, palette::kInk, TextAnchor::MiddleCenter);
     needs->raycastTarget = false;
-    Place(needs, {0.5f, 1}, {0, -150}, {420, 120});
+    Place(needs, {0.5f, 1}, {0, -104}, {420, 120});
     view._needToUnlockLabel = needs;
 
     engine::Button* unlock = RoundButton(card, "UnlockButton", {260, 70}, palette::kGreen, 22);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "gallery/catalogue/upgrade_levels.hpp"
+#include "gallery/crowd/crowd_controller.hpp"
+#include "gallery/crowd/human.hpp"
 #include "gallery/gallery_fixture.hpp"
 #include "gallery/view/art_progress.hpp"
 #include "gallery/view/frame_poly_reveal.hpp"
@@ -98,6 +100,17 @@ TEST_F(GalleryViewTest, ADragOfTwentyFivePixelsSelectsNothingAndTheCameraSettles
 
     screen.Drag(frame - engine::Vec2(19, 0), {19, 0});
     EXPECT_TRUE(UnlockWindowOpen()) << "under twenty pixels is a tap";
+}
+
+TEST_F(GalleryViewTest, ADragAlongTheWallEndsOnTheNearestPicture) {
+    screen.Open();
+    screen.LookAt(0);
+    // 0.37 of the screen's width is about 15 units: past half way to picture 1, 21 units on.
+    const float width = screen.camera().pixelWidth();
+    screen.Drag({width * 0.7f, 400}, {-width * 0.37f, 0});
+    screen.world.Advance(1.5);
+    EXPECT_EQ(screen.view()._currentScrollId, 1);
+    EXPECT_NEAR(screen.camera().transform().position().x, screen.view().allPivotForCam[1]->transform().position().x, 0.05f);
 }
 
 TEST_F(GalleryViewTest, TheSecretPictureHasAWindowOfItsOwnAndIsNotBoughtThroughTheUnlockButton) {
@@ -218,6 +231,23 @@ TEST_F(GalleryViewTest, TheDotsRowMarksTheNearestPicture) {
     screen.view().CloseGallery();
     EXPECT_FALSE(screen.Shown("GalleryDots"));
     EXPECT_FALSE(screen.Shown("GalleryUpgrades"));
+}
+
+TEST_F(GalleryViewTest, APayingVisitorsCoinFliesToTheCounterOnlyWhileTheGalleryIsOpen) {
+    screen.world.Advance(1.0);
+    ASSERT_NE(CrowdController::Instance, nullptr);
+    ASSERT_FALSE(CrowdController::Instance->AllHumans.empty());
+    Human& visitor = *CrowdController::Instance->AllHumans.front();
+    const engine::GameObject* coins = screen.world.engine().Find("panel_for_coins");
+    ASSERT_NE(coins, nullptr);
+    const std::size_t before = coins->childCount();
+    const double money = GameController::curMoney;
+    visitor.AddMoney();
+    EXPECT_EQ(coins->childCount(), before);
+    EXPECT_DOUBLE_EQ(GameController::curMoney, money + 20);
+    screen.Open();
+    visitor.AddMoney();
+    EXPECT_EQ(coins->childCount(), before + 1);
 }
 
 TEST(ArtProgressTest, TheLabelShowsTheShortestFormOfTwoDecimals) {
