@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/economy/wallet.hpp"
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "gallery/catalogue/upgrade_cost.hpp"
 #include "gallery/crowd/gallery_upgrade_item.hpp"
 #include "game/game_controller.hpp"
@@ -104,6 +106,26 @@ TEST(GalleryUpgradeTest, BuyingRaisesTheLevelAndFixesTheNextPriceAtLeastAtTheInc
     PrefsStore::DeleteAll();
     room.levels.SetTickets(2);
     EXPECT_EQ(item.needMoney(), 8490) << "without its key the price is fixed anew";
+}
+
+TEST(GalleryUpgradeTest, APurchaseTapsSoundsAndFinishesTheTutorialStepOfTheUpgrades) {
+    UpgradeWorld room;
+    int taps = 0, sounds = 0;
+    std::int32_t showed = 0;
+    bool hand = true;
+    core::DeviceFeedback::lightHaptic = [&] { ++taps; };
+    core::DeviceFeedback::playSoundAmmo = [&] { ++sounds; };
+    core::TutorialSteps::currentStep = [] { return Gallery_UpgradeItem::kTutorialStep; };
+    core::TutorialSteps::hideHand = [&] { hand = false; };
+    core::TutorialSteps::setTutorialShowed = [&](std::int32_t step) { showed = step; };
+    core::Wallet::curMoney = 5000;
+    Gallery_UpgradeItem& item = room.Item(Type::Speed);
+    item.Upgrade();
+    EXPECT_EQ(room.levels.Speed(), 2);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(hand);
+    EXPECT_EQ(showed, Gallery_UpgradeItem::kTutorialStep);
 }
 
 TEST(GalleryUpgradeTest, LevelFortyIsTheLast) {

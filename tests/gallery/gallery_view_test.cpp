@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/hooks/tutorial_steps.hpp"
 #include "gallery/catalogue/upgrade_levels.hpp"
 #include "gallery/crowd/crowd_controller.hpp"
 #include "gallery/crowd/human.hpp"
@@ -248,6 +249,35 @@ TEST_F(GalleryViewTest, APayingVisitorsCoinFliesToTheCounterOnlyWhileTheGalleryI
     screen.Open();
     visitor.AddMoney();
     EXPECT_EQ(coins->childCount(), before + 1);
+}
+
+TEST_F(GalleryViewTest, OpeningTheGalleryFinishesTheTutorialStepsThatPointAtIt) {
+    struct Case {
+        std::int32_t step;
+        bool handShowing;
+        std::int32_t stepAfter;
+        int hints;
+        std::int32_t showed;
+    };
+    for (const Case& c : {Case{9, true, 10, 1, 0}, Case{9, false, 9, 0, 0}, Case{11, true, -1, 0, 11},
+                          Case{4, true, 4, 0, 0}}) {
+        std::int32_t step = c.step, showed = 0;
+        bool showing = c.handShowing;
+        int hints = 0;
+        core::TutorialSteps::currentStep = [&] { return step; };
+        core::TutorialSteps::setStep = [&](std::int32_t s) { step = s; };
+        core::TutorialSteps::handShowing = [&] { return showing; };
+        core::TutorialSteps::hideHand = [&] { showing = false; };
+        core::TutorialSteps::nextStepTutur = [&] { ++hints; };
+        core::TutorialSteps::setTutorialShowed = [&](std::int32_t s) { showed = s; };
+        screen.view().OpenGallery();
+        EXPECT_EQ(step, c.stepAfter) << "from step " << c.step;
+        EXPECT_EQ(hints, c.hints) << "from step " << c.step;
+        EXPECT_EQ(showed, c.showed) << "from step " << c.step;
+        EXPECT_EQ(showing, c.handShowing && c.stepAfter == c.step) << "from step " << c.step;
+        screen.view().CloseGallery();
+        core::TutorialSteps::Reset();
+    }
 }
 
 TEST(ArtProgressTest, TheLabelShowsTheShortestFormOfTwoDecimals) {

@@ -9,8 +9,6 @@ std::function<std::string(std::int32_t)> GalleryHooks::pictureName;
 std::function<void()> GalleryHooks::choiseGun;
 std::function<void(bool)> GalleryHooks::openChoiseGunPanel;
 std::function<void(engine::Vec3, std::int32_t)> GalleryHooks::createGalleryCoin;
-std::function<void()> GalleryHooks::galleryOpened;
-std::function<void()> GalleryHooks::galleryUpgradeBought;
 
 float GalleryHooks::LevelPercent(std::int32_t level) { return levelPercent ? levelPercent(level) : 0; }
 
@@ -30,22 +28,12 @@ void GalleryHooks::CreateGalleryCoin(engine::Vec3 screenPoint, std::int32_t coun
     if (createGalleryCoin) createGalleryCoin(screenPoint, count);
 }
 
-void GalleryHooks::GalleryOpened() {
-    if (galleryOpened) galleryOpened();
-}
-
-void GalleryHooks::GalleryUpgradeBought() {
-    if (galleryUpgradeBought) galleryUpgradeBought();
-}
-
 void GalleryHooks::Reset() {
     levelPercent = nullptr;
     pictureName = nullptr;
     choiseGun = nullptr;
     openChoiseGunPanel = nullptr;
     createGalleryCoin = nullptr;
-    galleryOpened = nullptr;
-    galleryUpgradeBought = nullptr;
 }
 
 }  // namespace gallery

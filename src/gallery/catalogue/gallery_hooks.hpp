@@ -1,9 +1,9 @@
 #pragma once
 // What the gallery asks of the layers above it: any level's completion and
-// picture name, the switch to a level, closing the level list, the coin that
-// flies from a paying visitor, and the tutorial's steps that the gallery
-// advances. The level orchestration sets them; an unset hook does nothing
-// (a completion reads 0, a name reads the display title).
+// picture name, the switch to a level, closing the level list, and the coin
+// that flies from a paying visitor. The level orchestration sets them; an
+// unset hook does nothing (a completion reads 0, a name reads the display
+// title).
 
 #include <cstdint>
 #include <functional>
@@ -22,17 +22,12 @@ struct GalleryHooks {
     static std::function<void(bool open)> openChoiseGunPanel;
     // Coins flying to the money counter from a point of the screen (pixels).
     static std::function<void(engine::Vec3 screenPoint, std::int32_t count)> createGalleryCoin;
-    // The gallery has just opened / a gallery upgrade was bought.
-    static std::function<void()> galleryOpened;
-    static std::function<void()> galleryUpgradeBought;
 
     static float LevelPercent(std::int32_t level);
     static std::string PictureName(std::int32_t level);
     static void ChoiseGun();
     static void OpenChoiseGunPanel(bool open);
     static void CreateGalleryCoin(engine::Vec3 screenPoint, std::int32_t count);
-    static void GalleryOpened();
-    static void GalleryUpgradeBought();
     // Unsets every hook.
     static void Reset();
 };

@@ -2,8 +2,9 @@
 
 #include "core/economy/wallet.hpp"
 #include "core/formatting/shrink.hpp"
+#include "core/hooks/device_feedback.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "core/pool/pool_manager.hpp"
-#include "gallery/catalogue/gallery_hooks.hpp"
 #include "gallery/catalogue/upgrade_cost.hpp"
 #include "gallery/crowd/crowd_controller.hpp"
 #include "platform/game_object.hpp"
@@ -51,7 +52,10 @@ void Gallery_UpgradeItem::Redraw() {
 
 void Gallery_UpgradeItem::Upgrade() {
     if (!_upgradeButton || !_upgradeButton->interactable()) return;
-    gallery::GalleryHooks::GalleryUpgradeBought();
+    if (core::TutorialSteps::CurStepTutor() == kTutorialStep) {
+        core::TutorialSteps::HideHand();
+        core::TutorialSteps::SetTutorialShowed(kTutorialStep);
+    }
     core::Wallet::SubtractMoney(needMoney());
     gallery::UpgradeLevels levels;
     levels.SetLevel(_myType, level() + 1);
@@ -61,12 +65,15 @@ void Gallery_UpgradeItem::Upgrade() {
 }
 
 void Gallery_UpgradeItem::ClickEffect() {
-    engine::GameObject* effect = PoolManager::GetObject("ps_button_click_ui");
-    if (!effect) return;
-    if (_upgradeButton) effect->SetParent(_upgradeButton->gameObject(), false);
-    effect->transform().SetLocalPosition(engine::Vec3(0));
-    effect->SetActive(true);
-    if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
+    // A missing pool object skips the particles only.
+    if (engine::GameObject* effect = PoolManager::GetObject("ps_button_click_ui")) {
+        if (_upgradeButton) effect->SetParent(_upgradeButton->gameObject(), false);
+        effect->transform().SetLocalPosition(engine::Vec3(0));
+        effect->SetActive(true);
+        if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
+    }
+    core::DeviceFeedback::LightHaptic();
+    core::DeviceFeedback::PlaySoundAmmo();
 }
 
 void Gallery_UpgradeItem::Start() {

@@ -21,6 +21,8 @@ class Label;
 class Gallery_UpgradeItem : public engine::Behaviour<Gallery_UpgradeItem> {
 public:
     using UpgradeType = gallery::UpgradeType;
+    // The tutorial's step that points at the gallery upgrades.
+    static constexpr std::int32_t kTutorialStep = 10;
 
     UpgradeType _myType = UpgradeType::Tickets;
     engine::Ref<engine::Label> _costLabel;
@@ -38,6 +40,7 @@ public:
     void SetNeedMoney();
     void Redraw();
     void Upgrade();
+    // The click particles, a light haptic tap and the upgrade sound.
     void ClickEffect();
 
     void Start() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/economy/wallet.hpp"
+#include "core/hooks/tutorial_steps.hpp"
 #include "gallery/catalogue/gallery_hooks.hpp"
 #include "gallery/catalogue/picture_titles.hpp"
 #include "gallery/catalogue/picture_unlocks.hpp"
@@ -93,8 +94,23 @@ void ChoiseArt::OpenGallery() {
     ClickOnScroll(current);
     if (engine::GameObject* pivot = PivotOf(current)) PlaceCamera(*pivot);
     ShowGalleryPanels(true);
-    gallery::GalleryHooks::GalleryOpened();
+    AdvanceTutorial();
     OnOpenStatusChanged.Invoke();
+}
+
+void ChoiseArt::AdvanceTutorial() {
+    using core::TutorialSteps;
+    if (engine::PrefsStore::GetInt("GalleryTutorShowed", 0) == 1) TutorialSteps::HideHand();
+    if (TutorialSteps::CurStepTutor() == kOpenGalleryStep && TutorialSteps::HandShowing()) {
+        TutorialSteps::SetStep(kOpenGalleryStep + 1);
+        TutorialSteps::HideHand();
+        TutorialSteps::NextStepTutur();
+    }
+    if (TutorialSteps::CurStepTutor() == kLastStep && TutorialSteps::HandShowing()) {
+        TutorialSteps::SetStep(TutorialSteps::kNoStep);
+        TutorialSteps::SetTutorialShowed(kLastStep);
+        TutorialSteps::HideHand();
+    }
 }
 
 void ChoiseArt::CloseGallery() {

@@ -29,6 +29,10 @@ public:
     // A tap is a release within this many screen pixels of its press.
     static constexpr float kTapPixels = 20;
     static constexpr float kGlideRate = 10;
+    // The tutorial's steps that opening the gallery finishes: the hint at the
+    // gallery button, and the last one, shown after a picture is completed.
+    static constexpr std::int32_t kOpenGalleryStep = 9;
+    static constexpr std::int32_t kLastStep = 11;
 
     static inline bool galleryIsOpen = false;
     // Raised after the gallery opens and after it closes.
@@ -97,5 +101,6 @@ private:
     void Glide();
     void PlaceCamera(const engine::GameObject& pivot);
     void ShowGalleryPanels(bool shown);
+    void AdvanceTutorial();
     engine::GameObject* PivotOf(std::int32_t picture) const;
 };
