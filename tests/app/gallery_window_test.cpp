@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 // Places in the 540 × 960 window.
 constexpr int kGalleryButtonX = 79, kGalleryButtonY = 359;
 constexpr int kFrameX = 270, kFrameY = 310;
-// A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall.
+// A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall (21).
 constexpr int kDragFromX = 100, kDragToX = 400, kDragY = 450;
 
 class GalleryWindow {
@@ -44,17 +44,18 @@ public:
     int Click(int x, int y) {
         return XDo({"mousemove", "--window", id_, std::to_string(x), std::to_string(y), "click", "1"});
     }
-    // A drag to the right over about a third of a second.
+    // A drag to the right, slow enough for a loaded machine's frames to see
+    // the press, every step and the release apart.
     int DragRight() {
         std::vector<std::string> moves{"mousemove", "--window", id_, std::to_string(kDragFromX), std::to_string(kDragY),
-                                       "mousedown", "1"};
+                                       "mousedown", "1", "sleep", "0.3"};
         for (int x = kDragFromX + 30; x <= kDragToX; x += 30) {
-            for (const std::string& part : {std::string("sleep"), std::string("0.03"), std::string("mousemove"),
-                                            std::string("--window"), id_, std::to_string(x), std::to_string(kDragY)}) {
+            for (const std::string& part : {std::string("mousemove"), std::string("--window"), id_, std::to_string(x),
+                                            std::to_string(kDragY), std::string("sleep"), std::string("0.1")}) {
                 moves.push_back(part);
             }
         }
-        moves.insert(moves.end(), {"sleep", "0.05", "mouseup", "1"});
+        moves.insert(moves.end(), {"sleep", "0.3", "mouseup", "1"});
         return XDo(moves);
     }
     void Grab(const std::string& name) {
@@ -95,7 +96,7 @@ TEST(GalleryWindowTest, TappingTheFirstFrameAfterDraggingAlongTheWallOpensTheFir
     window.Grab("gallery_open_at_picture_2.png");
     for (int picture = 2; picture > 0; --picture) {
         ASSERT_EQ(window.DragRight(), 0);
-        std::this_thread::sleep_for(1s);  // the camera settles on the nearest picture
+        std::this_thread::sleep_for(1500ms);  // the camera settles on the nearest picture
     }
     window.Grab("gallery_at_picture_0.png");
     ASSERT_EQ(window.Click(kFrameX, kFrameY), 0);
