@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/hooks/tutorial_steps.hpp"
 #include "gallery/catalogue/gallery_hooks.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "game/game_controller.hpp"
@@ -12,6 +13,13 @@
 #include "production/level_progress.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/visibility.hpp"
+
+namespace {
+
+// Past this step of the tutorial, moving the level list moves the tutorial on.
+constexpr std::int32_t kLevelListTutorialStep = 8;
+
+}  // namespace
 
 void UiController::ChoiseGun() {
     const std::int32_t current = GameController::IdCurGunSelect();
@@ -27,6 +35,12 @@ void UiController::ChoiseGun() {
 }
 
 void UiController::OpenChoiseGunPanel(bool state) {
+    using core::TutorialSteps;
+    if (TutorialSteps::CurStepTutor() > kLevelListTutorialStep && TutorialSteps::HandExists()) {
+        TutorialSteps::SetStep(TutorialSteps::CurStepTutor() + 1);
+        TutorialSteps::NextStepTutur();
+        TutorialSteps::HideHand();
+    }
     ChoiseGunPaneState = state;
     if (choiseGunPanel) choiseGunPanel->transform().SetLocalScale(engine::Vec3(state ? 1.0f : 0.0f));
 }

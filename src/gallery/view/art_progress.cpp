@@ -1,7 +1,6 @@
 #include "gallery/view/art_progress.hpp"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 #include "core/formatting/percent_format.hpp"

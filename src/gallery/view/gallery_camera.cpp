@@ -7,12 +7,12 @@ namespace {
 
 // "up swipe" and the like; empty for a diagonal or no movement.
 const char* SwipeName(engine::Vec2 swipe) {
-    const bool level = swipe.y > -0.5f && swipe.y < 0.5f;
-    const bool upright = swipe.x > -0.5f && swipe.x < 0.5f;
-    if (swipe.y > 0 && upright) return "up swipe";
-    if (swipe.y < 0 && upright) return "down swipe";
-    if (swipe.x < 0 && level) return "left swipe";
-    if (swipe.x > 0 && level) return "right swipe";
+    const bool mostlySideways = swipe.y > -0.5f && swipe.y < 0.5f;
+    const bool mostlyUpOrDown = swipe.x > -0.5f && swipe.x < 0.5f;
+    if (swipe.y > 0 && mostlyUpOrDown) return "up swipe";
+    if (swipe.y < 0 && mostlyUpOrDown) return "down swipe";
+    if (swipe.x < 0 && mostlySideways) return "left swipe";
+    if (swipe.x > 0 && mostlySideways) return "right swipe";
     return "";
 }
 
