@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saves/checked_prefs.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "gallery/picture_hooks.hpp"
 #include "gallery/pinch_zoom.hpp"
@@ -96,11 +97,15 @@ void GunPartyPrefab::RestoreTurntable() {
         return;
     }
     auto& place = turntable->transform();
-    _startZoom.emplace(nameGun + "_zoom", place.localScale().x);
-    _startRotation.emplace(nameGun + "_rotation", turntable->GestureDeltaYRotation);
+    const float zoom = place.localScale().x;
+    const float turn = turntable->GestureDeltaYRotation;
+    _startZoom.emplace(nameGun + "_zoom", zoom);
+    _startRotation.emplace(nameGun + "_rotation", turn);
+    _startZoom->Value(core::CheckedFloat(_startZoom->myKey, _startZoom->Value(), zoom));
+    _startRotation->Value(core::CheckedFloat(_startRotation->myKey, _startRotation->Value(), turn));
     place.SetLocalScale(engine::Vec3(1) * _startZoom->Value());
     turntable->GestureDeltaYRotation = _startRotation->Value();
-    if (auto* zoom = turntable->GetComponent<gallery::PinchZoom>()) zoom->FitContent(boardSize);
+    if (auto* pinch = turntable->GetComponent<gallery::PinchZoom>()) pinch->FitContent(boardSize);
 }
 
 // On the task host (the UI controller), so the delay runs on while this picture is switched away.

@@ -9,6 +9,7 @@
 #include "core/formatting/percent_format.hpp"
 #include "core/hooks/device_feedback.hpp"
 #include "core/hooks/tutorial_steps.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "core/pool/pool_manager.hpp"
 #include "core/settings/game_settings.hpp"
 #include "gallery/gun_party_prefab.hpp"
@@ -62,10 +63,10 @@ void UiController::Awake() {
     if (rotator) startRotator = rotator->transform().rotation();
     SubscribeUpgradeMark();
     _GameController = GetComponent<GameController>();
-    curPrestigeLvl = PrefsStore::GetFloat("curPrestigeLvl", 0);
-    tempPrestige = PrefsStore::GetFloat("tempPrestige", 0);
+    curPrestigeLvl = core::LoadCheckedFloat("curPrestigeLvl", 0);
+    tempPrestige = core::LoadCheckedFloat("tempPrestige", 0);
     LastBonusId.emplace("LastBonusId", -1);
-    PR_time = PrefsStore::GetFloat("PR_time", 0);
+    PR_time = core::LoadCheckedFloat("PR_time", 0);
 }
 
 void UiController::Start() {

@@ -1,11 +1,10 @@
 #pragma once
 // One producer slot's persisted values: keys of the value's name followed by
-// the slot's id and level ("lvl30"). A loaded value that is not a number or
-// lies out of its range is put back into range and logged, so a garbled store
-// cannot break the economy.
+// the slot's id and level ("lvl30"). A loaded value outside its stored range
+// reads as its default and is logged, so a garbled store cannot break the
+// economy.
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 class UiPartyContainer;
@@ -14,21 +13,19 @@ namespace production {
 
 class SlotPrefs {
 public:
-    static constexpr float kUnbounded = std::numeric_limits<float>::max();
-
     explicit SlotPrefs(const UiPartyContainer& slot) : slot_(slot) {}
 
-    // The stored float in low..high; a value that is not finite reads as fallback.
-    float LoadFloat(const std::string& name, float fallback, float low, float high) const;
-    // The stored 0 or 1 (default 0); anything else reads as the nearer of the two.
+    float LoadFloat(const std::string& name, float fallback) const;
+    // The stored float, at most `high`: a progress beyond the slot's size is
+    // cut to it (logged) rather than thrown away.
+    float LoadFloatUpTo(const std::string& name, float fallback, float high) const;
+    // The stored 0 or 1 (default 0).
     std::int32_t LoadFlag(const std::string& name) const;
     void SaveFloat(const std::string& name, float value) const;
     void SaveInt(const std::string& name, std::int32_t value) const;
     static void Flush();
 
 private:
-    void ReportRepair(const std::string& key, const std::string& stored, const std::string& used) const;
-
     const UiPartyContainer& slot_;
 };
 

@@ -92,13 +92,13 @@ float UiPartyContainer::IncomeOfStep(float step) const {
 
 void UiPartyContainer::LoadPrefs() {
     const production::SlotPrefs prefs(*this);
-    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun), 0, production::SlotPrefs::kUnbounded);
+    curPrice = prefs.LoadFloat("curPrice_", OpeningPrice(id, id_gun));
     startPrice = StartPrice(id, id_gun);
-    lvl = prefs.LoadFloat("lvl", 0, 0, production::SlotPrefs::kUnbounded);
+    lvl = prefs.LoadFloat("lvl", 0);
     isFocus = prefs.LoadFlag("isFocus");
-    curProgres = prefs.LoadFloat("curProgres", 0, 0, maxProgres);
-    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0, 0, production::SlotPrefs::kUnbounded);
-    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0, 0, production::SlotPrefs::kUnbounded);
+    curProgres = prefs.LoadFloatUpTo("curProgres", 0, maxProgres);
+    countMoneyInSeconds = prefs.LoadFloat("countMoneyInSeconds", 0);
+    countMoneyInSecondsAdded = prefs.LoadFloat("countMoneyInSecondsAdded", 0);
     // The frame step's value at once: a slot on a hidden tab has no frame step
     // and must still show its part as painted as it was.
     ApplyDissolve();

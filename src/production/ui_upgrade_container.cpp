@@ -5,6 +5,7 @@
 #include "core/economy/economy_values.hpp"
 #include "core/economy/wallet.hpp"
 #include "core/formatting/money_format.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -107,19 +108,13 @@ void UiUpgradeContainer::LoadPrefs() {
     }
     SetShown(panelLvl.get(), false);
     if (!IsSlotType()) {
-        lvlUpgrade = PrefsStore::GetInt(LevelKey(), 0);
+        lvlUpgrade = core::LoadCheckedInt(LevelKey(), 0);
     } else if (self_party_container) {
-        lvlUpgrade = PrefsStore::GetInt(SlotLevelKey(), 0);
-        isUse = PrefsStore::GetInt(SlotUsedKey(), 1) == 0;
+        lvlUpgrade = core::LoadCheckedInt(SlotLevelKey(), 0);
+        isUse = core::LoadCheckedInt(SlotUsedKey(), 1) == 0;
     } else {
         engine::Log::Error("The upgrade button \"" + (gameObject() ? gameObject()->name() : std::string()) +
                            "\" of type " + TypeName(curTypeUpgrade) + " has no slot");
-    }
-    // -1 is what a free purchase through an ad leaves behind; anything lower is garbled.
-    if (lvlUpgrade < -1) {
-        engine::Log::Warning("The saved upgrade count " + std::to_string(lvlUpgrade) + " of " +
-                             TypeName(curTypeUpgrade) + " is negative; using 0");
-        lvlUpgrade = 0;
     }
     if (lvlUpgrade <= 1 && curTypeUpgrade != Type::partyUpgrade_ads) SetShown(bt_for_ads.get(), false);
     if (curTypeUpgrade == Type::partyUpgrade_ads && production::RewardedAdGate::CanWatchVideo()) SetShown(bt_for_ads.get(), true);

@@ -54,8 +54,18 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
     std::vector<std::string> variables = ChildEnvironment(environment);
     auto argv = Pointers(arguments);
     auto envp = Pointers(variables);
+    // A child starts as from a terminal: signals the test runner may ignore
+    // (a background job ignores SIGINT) reach it with their default action.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return nullptr;
     return std::unique_ptr<ChildProcess>(new ChildProcess(pid));

@@ -30,6 +30,14 @@ int DarkTextPixels(const engine::sdl::RgbaImage& image) {
     return count;
 }
 
+// The game without a window, once it has saved for the first time.
+std::unique_ptr<app_testing::ChildProcess> StartHeadlessGame(const TempDir& data) {
+    auto game = app_testing::ChildProcess::Start({BRUSHWORK_BINARY, "--headless", "--data-dir", data.path().string()},
+                                                 {{"SDL_AUDIODRIVER", "dummy"}}, data / "run.log");
+    for (int i = 0; game && i < 50 && !std::filesystem::exists(data / "prefs.sqlite-wal"); ++i) usleep(100000);
+    return game;
+}
+
 class GameRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GameRun, AfterFiveSecondsTheCountersShowTheGrowingWallet) {
@@ -60,11 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameRun, ::testing::Values("en_US", "de_DE",
 
 TEST(GameRunKilled, ASigkilledGameLosesAtMostItsLastTick) {
     TempDir data;
-    auto game = app_testing::ChildProcess::Start({BRUSHWORK_BINARY, "--headless", "--data-dir", data.path().string()},
-                                                 {{"SDL_AUDIODRIVER", "dummy"}}, data / "run.log");
+    auto game = StartHeadlessGame(data);
     ASSERT_NE(game, nullptr);
     // Headless frames run as fast as they can: a second of wall time is many ticks.
-    for (int i = 0; i < 50 && !std::filesystem::exists(data / "prefs.sqlite-wal"); ++i) usleep(100000);
     usleep(500000);
     game->Signal(SIGKILL);
     EXPECT_EQ(game->WaitForExit(10s), 128 + SIGKILL);
@@ -104,5 +110,23 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsExitWithTwo) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
+
+class GameRunSignalled : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameRunSignalled, QuitsThroughTheNormalPathAndKeepsTheLeaveTime) {
+    TempDir data;
+    auto game = StartHeadlessGame(data);
+    ASSERT_NE(game, nullptr);
+    usleep(300000);
+    game->Signal(GetParam());
+    EXPECT_EQ(game->WaitForExit(10s), 0);
+
+    EXPECT_NE(ReadFile(data / "brushwork.log").find("Brushwork stopped"), std::string::npos);
+    engine::PrefsStore::Open(data / "prefs.sqlite");
+    EXPECT_TRUE(engine::PrefsStore::HasKey("timeWhenClose")) << "the quit handlers ran";
+    engine::PrefsStore::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameRunSignalled, ::testing::Values(SIGINT, SIGTERM));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
@@ -59,6 +61,21 @@ TEST_F(PictureMemoryTest, APictureShownForTheFirstTimeKeepsTheTurntableAndStores
     picture->gameObject()->SetActive(false);
     EXPECT_FLOAT_EQ(PrefsStore::GetFloat("Lilies_zoom"), 1.4f);
     EXPECT_FLOAT_EQ(PrefsStore::GetFloat("Lilies_rotation"), 15);
+}
+
+TEST_F(PictureMemoryTest, AGarbledStoredZoomOrTurnLeavesTheTurntableAsItIs) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> garbled[] = {{infinity, -infinity}, {1e38f, 1e38f}, {-1e38f, -1e38f}, {0, 1000}};
+    for (const auto& [zoom, angle] : garbled) {
+        PrefsStore::SetFloat("Iris_zoom", zoom);
+        PrefsStore::SetFloat("Iris_rotation", angle);
+        SetTurntable(1.2f, 20);
+        GunPartyPrefab* picture = screen.Show(ArtPicture("Iris", {PartKind::lines}));
+        EXPECT_FLOAT_EQ(Zoom(), 1.2f) << zoom;
+        EXPECT_FLOAT_EQ(Angle(), 20) << angle;
+        EXPECT_TRUE(screen.world.LogContains("\"Iris_zoom\"")) << zoom;
+        picture->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(PictureMemoryTest, PauseFocusLossAndQuitSaveTheTurntable) {

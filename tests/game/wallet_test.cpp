@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <limits>
 
+#include "core/formatting/general_number.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -67,7 +71,8 @@ TEST_F(WalletTest, StoredMoneyTexts) {
         double expected;
     };
     const Case cases[] = {{"1E+19", 0}, {"9.9E+18", 9.9e18}, {"1.5E+16", 1.5e16}, {"12.5", 12.5},
-                          {"lots", 1000}, {"NaN", 1000},      {"", 1000}};
+                          {"lots", 1000}, {"NaN", 1000},      {"", 1000}, {"Infinity", 1000}, {"-Infinity", 1000},
+                          {"-250", -250}, {"1E+301", 1000}, {"1E+24", 1e24}, {"-2E+24", 1000}};
     for (const auto& c : cases) {
         PrefsStore::SetString("curMoney", c.stored);
         GameController::LoadPrefs();
@@ -86,18 +91,122 @@ TEST_F(WalletTest, MoneyAbove1E15IsStoredInExponentFormAndReadBackEqual) {
     EXPECT_EQ(GameController::curMoney, 1.5e16);
 }
 
-TEST_F(WalletTest, GarbledSavesStartWithSaneValues) {
-    PrefsStore::SetFloat("curMoneyInSecond", std::numeric_limits<float>::quiet_NaN());
-    PrefsStore::SetFloat("maxTimeOffline", std::numeric_limits<float>::infinity());
-    PrefsStore::SetFloat("cellProduction", -std::numeric_limits<float>::infinity());
-    PrefsStore::SetInt("curGems", -40);
+constexpr float kFloatInfinity = std::numeric_limits<float>::infinity();
+constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A stored value out of its range reads as the default, with a warning naming
+// key and value; a value in range reads as stored.
+TEST_F(WalletTest, StoredEconomyValuesOutsideTheirRangeReadAsDefaults) {
+    struct FloatCase {
+        const char* key;
+        float stored;
+        const float* loaded;
+        float expected;
+    };
+    const FloatCase floats[] = {
+        {"curMoneyInSecond", kFloatNaN, &GameController::curMoneyInSecond, 10},
+        {"curMoneyInSecond", 3e38f, &GameController::curMoneyInSecond, 10},
+        {"curMoneyInSecond", -1e9f, &GameController::curMoneyInSecond, 10},
+        {"curMoneyInSecond", 12345, &GameController::curMoneyInSecond, 12345},
+        {"maxTimeOffline", kFloatInfinity, &UiController::maxTimeOffline, 3600},
+        {"maxTimeOffline", -60, &UiController::maxTimeOffline, 3600},
+        {"maxTimeOffline", 54450, &UiController::maxTimeOffline, 54450},
+        {"cellProduction", -kFloatInfinity, &UiController::cellProduction, 100},
+        {"cellProduction", -5, &UiController::cellProduction, 100},
+        {"cellProduction", 1.02e8f, &UiController::cellProduction, 1.02e8f},
+    };
+    for (const auto& c : floats) {
+        UiController::ResetStatics();
+        PrefsStore::SetFloat(c.key, c.stored);
+        GameController::LoadPrefs();
+        EXPECT_EQ(*c.loaded, c.expected) << c.key << " = " << c.stored;
+        PrefsStore::DeleteAll();
+    }
+
+    struct IntCase {
+        const char* key;
+        std::int32_t stored;
+        const std::int32_t* loaded;
+        std::int32_t expected;
+    };
+    const IntCase ints[] = {
+        {"curGear", -3, &UiController::curGear, 10},
+        {"curGear", 1000, &UiController::curGear, 10},
+        {"curGear", 100, &UiController::curGear, 100},
+        {"curGems", -40, &GameController::curGems, -40},  // a balance below zero is allowed
+    };
+    for (const auto& c : ints) {
+        PrefsStore::SetInt(c.key, c.stored);
+        GameController::LoadPrefs();
+        EXPECT_EQ(*c.loaded, c.expected) << c.key << " = " << c.stored;
+        PrefsStore::DeleteAll();
+    }
+
+    for (const char* key : {"curMoneyInSecond", "3E+38", "maxTimeOffline", "-60", "cellProduction", "curGear", "1000"}) {
+        EXPECT_TRUE(world.LogContains(key)) << key;
+    }
+    EXPECT_FALSE(world.LogContains("-40")) << "a negative gem count is no fault";
+}
+
+TEST_F(WalletTest, PrestigeValuesOutsideTheirRangeReadAsDefaults) {
+    struct Case {
+        const char* key;
+        float stored;
+        float expected;
+    };
+    const Case cases[] = {
+        {"curPrestigeLvl", kFloatInfinity, 0}, {"curPrestigeLvl", -1e9f, 0}, {"curPrestigeLvl", 25, 25},
+        {"tempPrestige", -kFloatInfinity, 0},  {"tempPrestige", 7, 7},        {"PR_time", 1e30f, 0},
+        {"PR_time", 42, 42},
+    };
+    for (const auto& c : cases) {
+        PrefsStore::DeleteAll();
+        PrefsStore::SetFloat(c.key, c.stored);
+        engine::GameObject* controllers = world.engine().CreateObject("Controllers");
+        controllers->SetActive(false);
+        auto* ui = controllers->AddComponent<UiController>();
+        controllers->SetActive(true);
+        const std::string key = c.key;
+        const float loaded = key == "curPrestigeLvl" ? UiController::curPrestigeLvl
+                             : key == "tempPrestige" ? ui->tempPrestige
+                                                     : UiController::PR_time;
+        EXPECT_EQ(loaded, c.expected) << c.key << " = " << c.stored;
+    }
+}
+
+TEST_F(WalletTest, AGarbledPrestigeOrIncomeNoLongerMakesTheMoneyInfinite) {
+    PrefsStore::SetFloat("curPrestigeLvl", kFloatInfinity);
+    PrefsStore::SetFloat("curMoneyInSecond", 3e38f);
+    StartControllers();
+    world.Advance(3.0);
+    EXPECT_TRUE(std::isfinite(GameController::curMoney));
+    EXPECT_TRUE(std::isfinite(*core::ParseNumber(PrefsStore::GetString("curMoney"))));
+}
+
+TEST_F(WalletTest, MoneyAndIncomeThatWouldOverflowKeepTheirLastFiniteValueLoggedOnce) {
+    StartControllers();
+    world.RunFrames(1);
+    const double money = GameController::curMoney;
+    GameController::curMoneyInSecond = 3e38f;  // finite, but a paid tick overflows a float
+    world.Advance(2.0);
+    EXPECT_EQ(GameController::curMoney, money) << "the overflowing ticks are not paid";
+    EXPECT_EQ(PrefsStore::GetString("curMoney"), core::FormatGeneralNumber(money));
+
+    GameController::curMoneyInSecond = kFloatInfinity;
+    GameController::SubtractMoney(1.0f);
+    EXPECT_EQ(GameController::curMoneyInSecond, 3e38f) << "the last finite income";
+    EXPECT_EQ(GameController::curMoney, money - 1);
+    const auto overflows = std::count_if(world.logs().begin(), world.logs().end(),
+                                         [](const auto& line) { return line.second.find("overflowed") != std::string::npos; });
+    EXPECT_EQ(overflows, 1);
+}
+
+TEST_F(WalletTest, LongGarbledMoneyTextIsLoggedCut) {
+    PrefsStore::SetString("curMoney", std::string(5000, 'x'));
     GameController::LoadPrefs();
-    EXPECT_FLOAT_EQ(GameController::curMoneyInSecond, 10);
-    EXPECT_FLOAT_EQ(UiController::maxTimeOffline, 3600);
-    EXPECT_FLOAT_EQ(UiController::cellProduction, 100);
-    EXPECT_EQ(GameController::curGems, 0);
-    EXPECT_TRUE(world.LogContains("curMoneyInSecond"));
-    EXPECT_TRUE(world.LogContains("-40"));
+    EXPECT_EQ(GameController::curMoney, 1000);
+    EXPECT_TRUE(world.LogContains("\"" + std::string(100, 'x') + "…\""));
+    EXPECT_FALSE(world.LogContains(std::string(101, 'x')));
 }
 
 TEST_F(WalletTest, MoneyChangesRaiseTheRefreshEventAndGemChangesDoNot) {

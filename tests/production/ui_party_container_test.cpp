@@ -261,24 +261,29 @@ TEST_F(SlotTest, DissolveAtNoHalfAndFullProgress) {
     }
 }
 
-TEST_F(SlotTest, GarbledSavedValuesAreClampedIntoRangeAndLogged) {
-    PrefsStore::SetFloat("curProgres00", 250);
-    PrefsStore::SetFloat("lvl00", std::numeric_limits<float>::quiet_NaN());
-    PrefsStore::SetFloat("countMoneyInSeconds00", -5);
+TEST_F(SlotTest, GarbledSavedValuesReadAsDefaultsAndLogged) {
+    PrefsStore::SetFloat("curProgres00", -5);
+    PrefsStore::SetFloat("lvl00", 1e38f);  // would make an infinite price
+    PrefsStore::SetFloat("countMoneyInSeconds00", std::numeric_limits<float>::quiet_NaN());
     PrefsStore::SetFloat("countMoneyInSecondsAdded00", std::numeric_limits<float>::infinity());
     PrefsStore::SetFloat("curPrice_00", -1);
     PrefsStore::SetInt("isFocus00", 7);
+    PrefsStore::SetFloat("curProgres10", 250);  // beyond the slot's size: cut to it
     UiPartyContainer* slot = AddSlot(0, 100);
-    world.RunFrames(1);
+    UiPartyContainer* beyond = AddSlot(0, 100);
+    slot->LoadPrefs();
+    beyond->LoadPrefs();
 
-    EXPECT_FLOAT_EQ(slot->curProgres, 100);
+    EXPECT_FLOAT_EQ(slot->curProgres, 0);
     EXPECT_FLOAT_EQ(slot->lvl, 0);
     EXPECT_FLOAT_EQ(slot->countMoneyInSeconds, 0);
     EXPECT_FLOAT_EQ(slot->countMoneyInSecondsAdded, 0);
-    EXPECT_FLOAT_EQ(slot->curPrice, 0);
-    EXPECT_EQ(slot->isFocus, 1);
+    EXPECT_FLOAT_EQ(slot->curPrice, UiPartyContainer::OpeningPrice(0, 0));
+    EXPECT_EQ(slot->isFocus, 0);
+    EXPECT_TRUE(std::isfinite(slot->GetPrice()));
+    EXPECT_FLOAT_EQ(beyond->curProgres, 100);
     for (const char* key : {"curProgres00", "lvl00", "countMoneyInSeconds00", "countMoneyInSecondsAdded00",
-                            "curPrice_00", "isFocus00"}) {
+                            "curPrice_00", "isFocus00", "curProgres10"}) {
         EXPECT_TRUE(world.LogContains(std::string("\"") + key + "\"")) << key;
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/economy/economy_values.hpp"
 #include "core/formatting/general_number.hpp"
+#include "core/saves/checked_prefs.hpp"
 #include "core/settings/game_settings.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -22,21 +23,24 @@ bool Wallet::developerKeys = false;
 
 namespace {
 
-// A stored float that is not a finite number reads as its default.
-float FiniteFloat(const char* key, float fallback) {
-    const float value = PrefsStore::GetFloat(key, fallback);
-    if (std::isfinite(value)) return value;
-    engine::Log::Warning(std::string("The saved \"") + key + "\" was not a number; using " + FormatFloat(fallback));
-    return fallback;
-}
+// The last wallet that was finite, kept for the guard after every change.
+struct FiniteWallet {
+    double money = 0;
+    float income = 0;
+    bool reported = false;
+};
+FiniteWallet lastFinite;
 
 double LoadMoney() {
     std::string text = PrefsStore::GetString("curMoney", WalletDefaults::newGameMoney);
     if (text == "1E+19") text = "0";
     const auto money = ParseNumber(text);
-    if (money && std::isfinite(*money)) return *money;
-    engine::Log::Warning("The saved money \"" + text + "\" is not a number; starting from " +
-                         WalletDefaults::newGameMoney);
+    if (!money) {
+        engine::Log::Warning("The saved money " + StoredTextForLog(text) + " is not a number; starting from " +
+                             WalletDefaults::newGameMoney);
+    } else if (CheckedNumberText("curMoney", text, *money, WalletDefaults::newGameMoney)) {
+        return *money;
+    }
     return std::stod(WalletDefaults::newGameMoney);
 }
 
@@ -72,7 +76,28 @@ void Wallet::SubstructGems(std::int32_t count) {
     SavePrefs();
 }
 
+void Wallet::KeepWalletFinite() {
+    const bool moneyFinite = std::isfinite(curMoney);
+    const bool incomeFinite = std::isfinite(curMoneyInSecond);
+    if (!(moneyFinite && incomeFinite) && !lastFinite.reported) {
+        engine::Log::Error("The money (" + FormatGeneralNumber(curMoney) + ") or the income per second (" +
+                           FormatFloat(curMoneyInSecond) + ") overflowed; keeping the last finite values");
+        lastFinite.reported = true;
+    }
+    if (moneyFinite) {
+        lastFinite.money = curMoney;
+    } else {
+        curMoney = lastFinite.money;
+    }
+    if (incomeFinite) {
+        lastFinite.income = curMoneyInSecond;
+    } else {
+        curMoneyInSecond = lastFinite.income;
+    }
+}
+
 void Wallet::SavePrefs() {
+    KeepWalletFinite();
     PrefsStore::SetString("curMoney", FormatGeneralNumber(curMoney));
     PrefsStore::SetFloat("curMoneyInSecond", curMoneyInSecond);
     PrefsStore::SetFloat("maxTimeOffline", EconomyValues::maxTimeOffline);
@@ -85,21 +110,21 @@ void Wallet::SavePrefs() {
 void Wallet::LoadPrefs() {
     curMoney = LoadMoney();
     if (GameSettings::isZodo) curMoney = 1.0e19;
-    curMoneyInSecond = FiniteFloat("curMoneyInSecond", WalletDefaults::curMoneyInSecond);
-    EconomyValues::curGear = PrefsStore::GetInt("curGear", EconomyDefaults::curGear);
-    EconomyValues::maxTimeOffline = FiniteFloat("maxTimeOffline", EconomyDefaults::maxTimeOffline);
-    EconomyValues::cellProduction = FiniteFloat("cellProduction", EconomyDefaults::cellProduction);
-    curGems = PrefsStore::GetInt("curGems", WalletDefaults::newGameGems);
-    if (curGems < 0) {
-        engine::Log::Warning("The saved gems were negative (" + std::to_string(curGems) + "); starting from 0");
-        curGems = 0;
-    }
+    curMoneyInSecond = LoadCheckedFloat("curMoneyInSecond", WalletDefaults::curMoneyInSecond);
+    EconomyValues::curGear = LoadCheckedInt("curGear", EconomyDefaults::curGear);
+    EconomyValues::maxTimeOffline = LoadCheckedFloat("maxTimeOffline", EconomyDefaults::maxTimeOffline);
+    EconomyValues::cellProduction = LoadCheckedFloat("cellProduction", EconomyDefaults::cellProduction);
+    // A balance below zero is allowed, so a negative count reads as stored.
+    curGems = LoadCheckedInt("curGems", WalletDefaults::newGameGems);
+    lastFinite.money = curMoney;
+    lastFinite.income = curMoneyInSecond;
 }
 
 void Wallet::ResetToUnloaded() {
     curMoney = WalletDefaults::unloadedMoney;
     curMoneyInSecond = WalletDefaults::curMoneyInSecond;
     curGems = WalletDefaults::unloadedGems;
+    lastFinite = FiniteWallet{};
 }
 
 }  // namespace core

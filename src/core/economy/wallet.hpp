@@ -48,6 +48,11 @@ public:
 
 protected:
     Wallet() = default;
+
+private:
+    // The last guard of every save: money or an income that overflowed goes
+    // back to its last finite value (logged once).
+    static void KeepWalletFinite();
 };
 
 }  // namespace core

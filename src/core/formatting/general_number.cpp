@@ -9,9 +9,11 @@
 namespace core {
 namespace {
 
-constexpr int kGeneralSignificantDigits = 15;
-// Decimal exponents from here on are written in exponent notation (1e15 → "1E+15").
-constexpr int kFirstLargeExponent = 15;
+// The general format writes as many significant digits as its precision and
+// switches to exponent notation from the decimal exponent equal to it on
+// (1e15 → "1E+15" for doubles, 1e7 → "1E+07" for floats).
+constexpr int kDoubleSignificantDigits = 15;
+constexpr int kFloatSignificantDigits = 7;
 // The smallest decimal exponent still written in fixed notation (0.0001; 0.00001 → "1E-05").
 constexpr int kSmallestFixedExponent = -4;
 
@@ -47,14 +49,14 @@ std::string ExponentSuffix(int exponent) {
     return suffix + std::to_string(magnitude);
 }
 
-std::string LayOut(const DecimalDigits& decimal) {
+std::string LayOut(const DecimalDigits& decimal, int precision) {
     const std::string& digits = decimal.digits;
     // Negative zero is written as plain zero.
     if (digits == "0") return "0";
     std::string text = decimal.negative ? "-" : "";
     const int exponent = decimal.exponent;
     const int count = static_cast<int>(digits.size());
-    if (exponent >= kFirstLargeExponent || exponent < kSmallestFixedExponent) {
+    if (exponent >= precision || exponent < kSmallestFixedExponent) {
         text += digits[0];
         if (count > 1) text.append(".").append(digits, 1);
         return text + ExponentSuffix(exponent);
@@ -110,23 +112,21 @@ bool IsUnsignedDecimal(std::string_view text) {
     return at == text.size();
 }
 
-}  // namespace
-
-std::string FormatGeneralNumber(double v) {
-    if (auto text = NonFiniteText(v)) return *text;
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                      std::chars_format::scientific, kGeneralSignificantDigits - 1);
-    return LayOut(FromScientificText(std::string_view(buffer.data(), result.ptr - buffer.data())));
-}
-
-std::string FormatFloat(float v) {
+std::string FormatGeneral(double v, int precision) {
     if (auto text = NonFiniteText(v)) return *text;
     std::array<char, 64> buffer{};
     const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::scientific);
-    return LayOut(FromScientificText(std::string_view(buffer.data(), result.ptr - buffer.data())));
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::scientific, precision - 1);
+    return LayOut(FromScientificText(std::string_view(buffer.data(), result.ptr - buffer.data())), precision);
 }
+
+}  // namespace
+
+std::string FormatGeneralNumber(double v) { return FormatGeneral(v, kDoubleSignificantDigits); }
+
+// Widened to double first: every float is exactly a double, so the rounding to
+// 7 digits is that of the float itself.
+std::string FormatFloat(float v) { return FormatGeneral(static_cast<double>(v), kFloatSignificantDigits); }
 
 std::optional<double> ParseNumber(std::string_view text) {
     text = TrimWhitespace(text);

@@ -15,7 +15,8 @@ namespace core {
 // to 14, otherwise mantissa + "E" + sign + at least two digits ("1.5E+16").
 std::string FormatGeneralNumber(double v);
 
-// The shortest digits that read back as the same float, laid out as above.
+// The default text of a float: the same general format with 7 significant
+// digits, so exponent notation from 1e7 on (1.18f → "1.18", 1e7f → "1E+07").
 std::string FormatFloat(float v);
 
 // Reads what FormatGeneralNumber writes, plus surrounding whitespace, a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,12 @@
 #include "platform/log.hpp"
 
 namespace gallery {
+
+std::optional<int> LevelOfFileName(std::string_view name) {
+    const auto digit = [&](std::size_t at) { return at < name.size() && name[at] >= '0' && name[at] <= '9'; };
+    if (!digit(0) || !digit(1) || digit(2)) return std::nullopt;
+    return (name[0] - '0') * 10 + (name[1] - '0');
+}
 
 std::optional<PictureData> ParsePicture(std::string_view text, std::string_view source) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
@@ -51,11 +58,28 @@ std::vector<PictureData> LoadAllPictures(const std::filesystem::path& folder) {
         return {};
     }
     std::sort(files.begin(), files.end());
+    std::map<int, std::filesystem::path> numbered;
+    for (const auto& file : files) {
+        const auto level = LevelOfFileName(file.filename().string());
+        if (!level) {
+            engine::Log::Error("Picture " + file.string() +
+                               ": the name does not start with a two-digit level number (00_…); left out");
+        } else if (const auto [taken, added] = numbered.emplace(*level, file); !added) {
+            engine::Log::Error("Picture " + file.string() + ": level " + std::to_string(*level) + " is already " +
+                               taken->second.filename().string() + "; left out");
+        }
+    }
     std::vector<PictureData> pictures;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        auto picture = LoadPicture(files[i]);
+    int expected = 0;
+    for (const auto& [level, file] : numbered) {
+        for (; expected < level; ++expected) {
+            engine::Log::Error("Pictures: no file for level " + std::to_string(expected) + " in " + folder.string() +
+                               "; that level stays empty");
+        }
+        expected = level + 1;
+        auto picture = LoadPicture(file);
         if (!picture) continue;
-        picture->index = static_cast<int>(i);
+        picture->index = level;
         pictures.push_back(std::move(*picture));
     }
     return pictures;

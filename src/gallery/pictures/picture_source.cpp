@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,11 @@ using engine::Vec2;
 
 constexpr int kDefaultEllipseSegments = 32;
 constexpr int kMaxEllipseSegments = 256;
+// Sane bounds of a picture file's numbers: coordinates and sizes in drawing
+// units, and the size of a slot, whose progress is counted in floats.
+constexpr double kLargestDrawingNumber = 1e6;
+constexpr double kLargestStepProgres = 1e3;
+constexpr long long kLargestCountSteps = 10'000;
 
 [[noreturn]] void Fail(const std::string& message) { throw PictureFormatError(message); }
 
@@ -35,23 +41,31 @@ std::string Text(const json& object, const char* name) {
     return value.get<std::string>();
 }
 
-float Number(const json& value, const std::string& what) {
+std::string BoundText(double bound) {
+    std::ostringstream text;
+    text << bound;
+    return text.str();
+}
+
+// Checked in double precision: a float cannot hold what lies beyond the bound.
+float Number(const json& value, const std::string& what, double bound = kLargestDrawingNumber) {
     if (!value.is_number()) Fail(what + " must be a number");
     const double number = value.get<double>();
     if (!std::isfinite(number)) Fail(what + " must be finite");
+    if (std::abs(number) > bound) Fail(what + " must lie between -" + BoundText(bound) + " and " + BoundText(bound));
     return static_cast<float>(number);
 }
 
-float PositiveNumber(const json& object, const char* name) {
-    const float number = Number(Member(object, name), Quoted(name));
+float PositiveNumber(const json& object, const char* name, double bound = kLargestDrawingNumber) {
+    const float number = Number(Member(object, name), Quoted(name), bound);
     if (!(number > 0)) Fail(Quoted(name) + " must be above 0");
     return number;
 }
 
-int PositiveInteger(const json& object, const char* name) {
+int WholeNumber(const json& object, const char* name, long long low, long long high) {
     const json& value = Member(object, name);
-    if (!value.is_number_integer() || value.get<long long>() <= 0 || value.get<long long>() > 1'000'000) {
-        Fail(Quoted(name) + " must be a whole number above 0");
+    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high) {
+        Fail(Quoted(name) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     }
     return value.get<int>();
 }
@@ -101,10 +115,8 @@ Shape ReadEllipse(const json& body, bool circle) {
         radii = Point(Member(body, "radii"), "\"radii\"");
         if (!(radii.x > 0 && radii.y > 0)) Fail("\"radii\" must both be above 0");
     }
-    const int segments = body.contains("segments") ? PositiveInteger(body, "segments") : kDefaultEllipseSegments;
-    if (segments < 3 || segments > kMaxEllipseSegments) {
-        Fail("\"segments\" must be between 3 and " + std::to_string(kMaxEllipseSegments));
-    }
+    const int segments =
+        body.contains("segments") ? WholeNumber(body, "segments", 3, kMaxEllipseSegments) : kDefaultEllipseSegments;
     const float rotation = body.contains("rotation") ? Number(body["rotation"], "\"rotation\"") : 0.0f;
     Shape shape;
     shape.form = Shape::Form::Polygon;
@@ -177,8 +189,8 @@ PartSource ReadPart(const json& part, ArtType type, std::string_view source, con
     result.name = Text(part, "name");
     result.key = Text(part, "key");
     result.icon = Text(part, "icon");
-    result.countSteps = PositiveInteger(part, "countSteps");
-    result.stepProgres = PositiveNumber(part, "stepProgres");
+    result.countSteps = WholeNumber(part, "countSteps", 1, kLargestCountSteps);
+    result.stepProgres = PositiveNumber(part, "stepProgres", kLargestStepProgres);
     if (!IsPartKey(result.key)) {
         engine::Log::Warning("Picture " + std::string(source) + ": " + label + ": key " + Quoted(result.key) +
                              " is not in the part vocabulary; its name is shown untranslated");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -17,6 +18,11 @@ namespace {
 
 // Another copy of the game holding the write lock gets this long to let go.
 constexpr int kBusyTimeoutMs = 100;
+// The game saves every second. A small log, checkpointed often and cut back
+// after each checkpoint, keeps the store's footprint near the size of its
+// contents, so a store that fits on a nearly full disk keeps fitting.
+constexpr std::string_view kSmallWriteAheadLog = "PRAGMA wal_autocheckpoint=8";
+constexpr std::string_view kWriteAheadLogLimit = "PRAGMA journal_size_limit=32768";
 
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -34,6 +40,25 @@ bool HasForeignHeader(const std::filesystem::path& file) {
     in.read(header.data(), header.size());
     const auto length = static_cast<std::size_t>(in.gcount());
     return length > 0 && std::string_view(header.data(), length) != kMagic;
+}
+
+// A file name as an SQLite URI: every byte that could end the path or start a
+// query ("?", "#", "%") or is not plain is percent-encoded.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri.append("?").append(query);
 }
 
 PrefsOpening Failure(PrefsOpenFault fault, std::string reason) {
@@ -121,6 +146,10 @@ std::optional<PrefsOpening> Configure(sqlite3* connection, const std::filesystem
     }
     result = Query(connection, "PRAGMA synchronous=NORMAL", [](sqlite3_stmt*) {});
     if (result != SQLITE_OK) return SqliteFailure(connection, result, "synchronous mode");
+    for (std::string_view pragma : {kSmallWriteAheadLog, kWriteAheadLogLimit}) {
+        result = Query(connection, pragma, [](sqlite3_stmt*) {});
+        if (result != SQLITE_OK) return SqliteFailure(connection, result, "write-ahead log size");
+    }
     result = Query(connection, kCreateTable, [](sqlite3_stmt*) {});
     if (result != SQLITE_OK) return SqliteFailure(connection, result, "create table");
     return std::nullopt;
@@ -170,6 +199,41 @@ PrefsOpening PrefsDatabase::Open(const std::filesystem::path& file, PrefsEntries
     if (!database->PrepareStatements()) return SqliteFailure(raw, sqlite3_errcode(raw), "prepare");
     if (auto failure = LoadEntries(raw, file, entries)) return std::move(*failure);
     return PrefsOpening{std::move(database), PrefsOpenFault::None, {}};
+}
+
+PrefsOpening PrefsDatabase::OpenReadOnly(const std::filesystem::path& file, PrefsEntries& entries) {
+    // "mode=ro" still reads what the write-ahead log holds, but needs its index
+    // file; in a folder where that cannot be made, "immutable" reads the file alone.
+    PrefsOpening failure;
+    for (std::string_view query : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int result =
+            sqlite3_open_v2(FileUri(file, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        SqliteConnection connection(raw);
+        if (result != SQLITE_OK) {
+            failure = SqliteFailure(raw, result, "cannot open for reading");
+            continue;
+        }
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        if (auto checked = CheckContents(raw)) {
+            failure = std::move(*checked);
+            continue;
+        }
+        if (auto loaded = LoadEntries(raw, file, entries)) {
+            failure = std::move(*loaded);
+            continue;
+        }
+        return PrefsOpening{std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(connection))),
+                            PrefsOpenFault::None, {}};
+    }
+    return failure;
+}
+
+bool PrefsDatabase::ReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") != 0; }
+
+void PrefsDatabase::Checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool PrefsDatabase::PrepareStatements() {

@@ -28,7 +28,17 @@ struct PrefsOpening {
 class PrefsDatabase {
 public:
     // Opens or creates the file and reads every readable row into `entries`.
+    // The database may come out read-only (a file the user cannot write).
     static PrefsOpening Open(const std::filesystem::path& file, PrefsEntries& entries);
+    // Opens an existing file for reading only, as a read-only folder allows,
+    // and reads every readable row into `entries`. Nothing of the file changes.
+    static PrefsOpening OpenReadOnly(const std::filesystem::path& file, PrefsEntries& entries);
+
+    // Writes would fail: the connection is read-only.
+    bool ReadOnly() const;
+    // Moves what the write-ahead log holds into the file and empties the log,
+    // which gives its space back (after a save failed for want of space).
+    void Checkpoint();
 
     // One write transaction; after a failed step call Rollback.
     bool Begin();

@@ -24,6 +24,9 @@ struct StoreState {
     std::filesystem::path file;
     // Set when Open found no usable file: Save cannot make anything durable.
     std::optional<std::string> openFailure;
+    // Set when the file could only be opened for reading: the game plays from
+    // it, and Save fails without touching it.
+    bool readOnly = false;
     // The game saves every second; a lasting fault is logged once per distinct text.
     std::set<std::string> reportedSaveErrors;
 };
@@ -71,6 +74,14 @@ bool ReportSaveFailure(const std::string& reason) {
     return false;
 }
 
+void UseReadOnly(std::unique_ptr<PrefsDatabase> database, const std::string& reason) {
+    auto& state = State();
+    state.database = std::move(database);
+    state.readOnly = true;
+    Log::Warning("Prefs: " + state.file.string() + " cannot be written (" + reason +
+                 "); playing from it, but progress will not be kept");
+}
+
 bool WritePending(PrefsDatabase& database) {
     auto& state = State();
     if (!database.Begin()) return false;
@@ -103,8 +114,20 @@ void PrefsStore::Open(const std::filesystem::path& file) {
     state.file = file;
     PrefsOpening opening = PrefsDatabase::Open(file, state.entries);
     if (opening.database) {
+        if (opening.database->ReadOnly()) {
+            UseReadOnly(std::move(opening.database), "the file is read-only");
+            return;
+        }
         state.database = std::move(opening.database);
         return;
+    }
+    std::error_code existsError;
+    if (opening.fault == PrefsOpenFault::Unavailable && std::filesystem::exists(file, existsError)) {
+        PrefsOpening reading = PrefsDatabase::OpenReadOnly(file, state.entries);
+        if (reading.database) {
+            UseReadOnly(std::move(reading.database), opening.reason);
+            return;
+        }
     }
     if (opening.fault == PrefsOpenFault::Damaged) {
         std::string moveError;
@@ -146,13 +169,18 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     auto& state = State();
     if (state.openFailure) return ReportSaveFailure("the store file is not open (" + *state.openFailure + ")");
+    if (state.readOnly) return ReportSaveFailure("the store is read-only");
     const bool pending = state.deleteAllPending || !state.changedKeys.empty();
     if (state.database && pending) {
         if (!WritePending(*state.database)) {
             const std::string reason = state.database->LastError();
             state.database->Rollback();
+            // Gives the log's space back, so that the next Save, which writes
+            // every change still pending, can succeed on a full disk.
+            state.database->Checkpoint();
             return ReportSaveFailure(reason);
         }
+        if (!state.reportedSaveErrors.empty()) Log::Info("Prefs: saving to " + state.file.string() + " works again");
         state.reportedSaveErrors.clear();
     }
     state.changedKeys.clear();

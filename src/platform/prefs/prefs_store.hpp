@@ -13,8 +13,9 @@ namespace engine {
 class PrefsStore {
 public:
     // Opens or creates the store file and loads every entry. A damaged file is
-    // moved aside and a fresh store started. An open store is closed first,
-    // dropping what it had not saved.
+    // moved aside and a fresh store started. A file that cannot be written (a
+    // read-only folder or file) is played from, and every Save fails. An open
+    // store is closed first, dropping what it had not saved.
     static void Open(const std::filesystem::path& file);
     // Drops every entry and pending change; the store is in memory only again.
     static void Close();
@@ -28,7 +29,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteAll();
 
-    // False when the changes could not be written; they stay pending for the next Save.
+    // False when the changes could not be written (logged once per distinct
+    // fault); they stay pending and the next Save writes them.
     static bool Save();
 };
 

@@ -58,22 +58,29 @@ struct FloatCase {
     const char* text;
 };
 
-TEST(FormatFloat, WritesTheShortestDigitsThatReadBack) {
+TEST(FormatFloat, WritesSevenSignificantDigitsInTheGeneralFormat) {
     const FloatCase cases[] = {
         {30, "30"},
         {250, "250"},
         {0.1f, "0.1"},
         {2.5f, "2.5"},
         {0.3f, "0.3"},
-        {1.0f / 3, "0.33333334"},
+        {1.0f / 3, "0.3333333"},
         {-1.5f, "-1.5"},
         {3600, "3600"},
-        {16777216, "16777216"},
-        {1e14f, "100000000000000"},
+        // Sums of single-precision steps that are not exactly the decimal they stand for.
+        {1.0f + 0.18f, "1.18"},
+        {1.0f + 1.14f, "2.14"},
+        {32.1f, "32.1"},
+        {0.1f + 0.2f, "0.3"},
+        {9999999, "9999999"},
+        {9999999.5f, "1E+07"},
+        {1e7f, "1E+07"},
+        {16777216, "1.677722E+07"},
         {1e15f, "1E+15"},
         {0.0001f, "0.0001"},
         {1e-5f, "1E-05"},
-        {std::numeric_limits<float>::max(), "3.4028235E+38"},
+        {std::numeric_limits<float>::max(), "3.402823E+38"},
         {0, "0"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},

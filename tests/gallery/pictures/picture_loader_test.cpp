@@ -1,6 +1,8 @@
 #include "gallery/pictures/picture_loader.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -191,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadPicture{"count_steps_zero",
                    ArtPicture(Part("colors", "Sky", kTriangle, R"("countSteps": 0, "stepProgres": 1)")),
                    {"part 0", "\"Sky\"", "countSteps"}},
+        BadPicture{"step_progress_beyond_a_float",
+                   ArtPicture(Part("tones", "Shade", kTriangle, R"("countSteps": 3, "stepProgres": 1e39)")),
+                   {"part 0", "\"Shade\"", "stepProgres"}},
+        BadPicture{"step_progress_whose_slot_size_overflows",
+                   ArtPicture(Part("tones", "Shade", kTriangle, R"("countSteps": 3, "stepProgres": 1e38)")),
+                   {"part 0", "\"Shade\"", "stepProgres"}},
+        BadPicture{"count_steps_beyond_range",
+                   ArtPicture(Part("colors", "Sky", kTriangle, R"("countSteps": 2000000000, "stepProgres": 1)")),
+                   {"part 0", "\"Sky\"", "countSteps"}},
+        BadPicture{"point_beyond_a_float",
+                   ArtPicture(Part("colors", "Far", R"({"polygon": {"points": [[0, 0], [1e39, 0], [0, 5]], "color": "#000000"}})")),
+                   {"part 0", "\"Far\"", "shape 0", "point 1"}},
+        BadPicture{"canvas_beyond_range",
+                   R"({"title": "T", "type": "Art", "canvas": {"width": 1e30, "height": 1}, "parts": [)" + kSquarePart + "]}",
+                   {"width"}},
         BadPicture{"unknown_kind", ArtPicture(Part("glitter", "Sparkle", kTriangle)), {"part 0", "\"Sparkle\"", "glitter"}},
         BadPicture{"polygon_with_two_points",
                    ArtPicture(Part("colors", "Thin", R"({"polygon": {"points": [[0, 0], [5, 5]], "color": "#000000"}})")),
@@ -220,25 +237,46 @@ TEST(LoadPicture, MissingFileGivesAnErrorNamingIt) {
     EXPECT_NE(log.errors[0].find("/nonexistent/pictures/99_nothing.json"), std::string::npos);
 }
 
-TEST(LoadAllPictures, LoadsInNameOrderAndLeavesBrokenFilesOut) {
+TEST(LoadAllPictures, NumbersLevelsByTheFilePrefixAndLogsEveryLevelLeftEmpty) {
     LogCapture log;
     const auto folder = std::filesystem::temp_directory_path() / ("brushwork_pictures_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     const auto write = [&](const char* name, const std::string& text) { std::ofstream(folder / name) << text; };
-    write("02_last.json", ArtPicture(kSquarePart));
-    write("00_first.json", ArtPicture(kSquarePart));
-    write("01_broken.json", "{");
+    // Level 0 has no file, level 2 a broken one, level 3 two files.
+    write("04_last.json", ArtPicture(kSquarePart));
+    write("01_first.json", ArtPicture(kSquarePart));
+    write("02_broken.json", "{");
+    write("03_a.json", ArtPicture(kSquarePart));
+    write("03_b.json", ArtPicture(kSquarePart));
+    write("5_short.json", ArtPicture(kSquarePart));
+    write("123_long.json", ArtPicture(kSquarePart));
     write("notes.txt", "not a picture");
 
     const auto pictures = LoadAllPictures(folder);
     std::filesystem::remove_all(folder);
 
-    ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0].index, 0);
-    EXPECT_EQ(pictures[0].source.filename(), "00_first.json");
-    EXPECT_EQ(pictures[1].index, 2);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("01_broken.json"), std::string::npos);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].index, 1);
+    EXPECT_EQ(pictures[0].source.filename(), "01_first.json");
+    EXPECT_EQ(pictures[1].index, 3);
+    EXPECT_EQ(pictures[1].source.filename(), "03_a.json");
+    EXPECT_EQ(pictures[2].index, 4);
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(log.errors.begin(), log.errors.end(),
+                           [&](const std::string& error) { return error.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(log.errors.size(), 5u);
+    for (const char* text : {"level 0", "02_broken.json", "03_b.json", "5_short.json", "123_long.json"}) {
+        EXPECT_TRUE(logged(text)) << text;
+    }
+}
+
+TEST(LevelOfFileName, ReadsTheTwoDigitPrefix) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"00_mona_lisa.json", 0}, {"09_wanderer.json", 9}, {"42_x.json", 42}, {"07.json", 7},
+        {"7_x.json", std::nullopt}, {"123_x.json", std::nullopt}, {"ab_x.json", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [name, level] : cases) EXPECT_EQ(LevelOfFileName(name), level) << name;
 }
 
 TEST(LoadAllPictures, MissingFolderGivesAnErrorAndNoPictures) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -147,17 +148,20 @@ TEST(GDPR, RequestsReachTheWebApiWithTheirTextUnchanged) {
     const auto requests = w.server.RequestsTo("/api/index.php");
     ASSERT_EQ(requests.size(), 2u);
     const std::string idfa = GDPR::IDFA;
-    const std::vector<std::string> messages = {
+    // Both requests are in flight at once, so the server may see them in either order.
+    const std::vector<std::string> expected = {
         "Type: <b>Modify Request</b><br><br>Name: Ann & Bob = #1<br>Message: a+b=c&d #tag 100% <i><br>IDFA: edited-id",
         "Type: <b>Delete Request</b><br><br>Name: Zoë<br>Email: zoe@example.org<br>IDFA: " + idfa};
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const auto& params = requests[i].params;
+    std::vector<std::string> messages;
+    for (const auto& request : requests) {
+        const auto& params = request.params;
         EXPECT_EQ(params.size(), 4u);
         EXPECT_EQ(params.find("space")->second, "gdpr");
         EXPECT_EQ(params.find("action")->second, "email");
         EXPECT_EQ(params.find("game")->second, "Brushwork");
-        EXPECT_EQ(params.find("message")->second, messages[i]);
+        messages.push_back(params.find("message")->second);
     }
+    EXPECT_THAT(messages, ::testing::UnorderedElementsAreArray(expected));
     EXPECT_EQ(w.WindowScale(), 0);
 }
 

@@ -8,7 +8,13 @@ using testing_support::UiWorld;
 
 namespace {
 
-struct FieldWorld : UiWorld {
+// What the field reported. A base declared before the world, so it outlives the
+// engine's teardown, which ends the edit of a focused field and reports it.
+struct FieldReports {
+    std::vector<std::string> changes, ended;
+};
+
+struct FieldWorld : FieldReports, UiWorld {
     FieldWorld() {
         Image* box = UiBuilder::CreatePanelAt(root(), "Field", {0.5f, 0.5f}, {0, 0}, {300, 50}, Color::White());
         Label* text = UiBuilder::CreateLabel(box->gameObject(), "Text", "", 20, Color::Black(), TextAnchor::MiddleLeft);
@@ -31,7 +37,6 @@ struct FieldWorld : UiWorld {
     }
 
     InputField* field = nullptr;
-    std::vector<std::string> changes, ended;
 };
 
 TEST(InputField, ClickFocusesAndTypingEditsAtTheCaret) {
