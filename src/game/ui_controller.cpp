@@ -65,8 +65,9 @@ void UiController::Awake() {
     _GameController = GetComponent<GameController>();
     curPrestigeLvl = core::LoadCheckedFloat("curPrestigeLvl", 0);
     tempPrestige = core::LoadCheckedFloat("tempPrestige", 0);
-    LastBonusId.emplace("LastBonusId", -1);
     PR_time = core::LoadCheckedFloat("PR_time", 0);
+    StartTask(UpdatePR());
+    SetLevelHooks();
 }
 
 void UiController::Start() {
@@ -83,6 +84,8 @@ void UiController::Start() {
     StartTask(FirstIncomeText());
     GlobalSecondX = GameSettings::isZodo ? 100 : 1;
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
+    // Points earned in an earlier run can be banked at once.
+    if (tempPrestige >= 1) ShowPrestigeButton();
 }
 
 void UiController::SavePrefs() {
@@ -185,17 +188,6 @@ void UiController::ClickAddMoneyButton() {
         core::TutorialSteps::NextStepTutur();
     }
     UpdateProductionText(false);
-}
-
-void UiController::OpenWarningWindow() {
-    if (prestigeMain_window) prestigeMain_window->SetActive(false);
-    if (prestigeWarning_window) prestigeWarning_window->SetActive(true);
-}
-
-void UiController::CloseWarningWindow() {
-    for (auto* window : {blackScreenForWindow.get(), prestigeMain_window.get(), prestigeWarning_window.get()}) {
-        if (window) window->SetActive(false);
-    }
 }
 
 void UiController::Update() {

@@ -58,7 +58,6 @@ public:
     static std::string FormatTime(float time);
 
     float tempPrestige = 0;
-    std::optional<Kestrix::Saves::Variables::sint> LastBonusId;
     bool _changeLevelLaunched = false;
 
     // Set by the scene.
@@ -126,8 +125,6 @@ public:
     // One tap on the add-money button: pays the money per tap.
     void ClickAddMoneyButton();
     std::int32_t countBulletClick = 0;
-    void OpenWarningWindow();
-    void CloseWarningWindow();
     // Shows the upgrade mark when the money reaches the price of any listed button.
     void CheckCanUpgrade();
     // The buy quantity of a slot purchase: 1, 10, 50, 100, then 1 again.
@@ -170,12 +167,35 @@ public:
     // The first level whose picture is not finished (0 when all are).
     static std::int32_t GetLastArt();
 
-    // The level list: shown or collapsed by scale.
+    // Prestige: the timer (one point per minute of real time), the window and
+    // its confirmation step, and the reset.
+    engine::Ref<engine::Label> labelOnButton;
+    engine::Ref<engine::RichLabel> prestigeMain_infoText;
+    engine::Ref<engine::GameObject> LoaderPanelGO;
+    engine::TimedTask UpdatePR();
+    void OpenPrestigeWindow();
+    void ClosePrestigeWindow();
+    void OpenWarningWindow();
+    void CloseWarningWindow();
+    void GetPrestige();
+
+    // Level selection: the list (shown by scale) and the celebration of a finished picture.
     engine::Ref<engine::GameObject> choiseGunPanel;
     bool ChoiseGunPaneState = false;
-    // Shows the current level: only its slots and its picture, its first unfinished tab.
+    engine::Ref<engine::GameObject> congratulation_panel;
+    engine::Ref<engine::RichLabel> Congratulation_text;
+    engine::Ref<engine::ParticleSystem> confiti_ps;
+    // Shows the current level's slots and picture and opens its first unfinished slot's tab.
     void ChoiseGun();
-    void OpenChoiseGunPanel(bool state);
+    void OpenChoiseGunPanel();
+    void OpenChoiseGunPanel(bool _state);
+    engine::TimedTask ChangeLevel();
+    void CloseCongratulation_panel();
+
+    // The fly box (its cycle starts with the box's own component).
+    void ShowFlyRewardWindow();
+    void GetFlyReward();
+    void GetAdFlyReward();
 
     void Awake() override;
     void Start() override;
@@ -213,6 +233,12 @@ private:
     void FillCurrentLevelForTesting();
     // Hands the coin layer to the reward effects and the reward operations to the ads logic.
     void StartRewards();
+
+    void ShowPrestigeButton();
+    // Every slot and upgrade button reads the emptied store again.
+    void ReloadProgress();
+    const std::vector<engine::Ref<UiPartyContainer>>& CurrentLevelSlots() const;
+    void SetLevelHooks();
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;

@@ -7,6 +7,7 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/effects/coin_effects.hpp"
+#include "progression/flybox/fly_box.hpp"
 #include "progression/offline/offline_earnings.hpp"
 #include "progression/store/store_panel.hpp"
 #include "progression/tap/tap_boost.hpp"
@@ -89,3 +90,15 @@ void UiController::CreateGalleryCoin(engine::Vec3 point, std::int32_t count) {
 }
 
 void UiController::ShowGemsEffect(std::int32_t count) { progression::CoinEffects::ShowGemsEffect(count); }
+
+void UiController::ShowFlyRewardWindow() {
+    if (progression::FlyBox::Instance) progression::FlyBox::Instance->ShowFlyRewardWindow();
+}
+
+void UiController::GetFlyReward() {
+    if (progression::FlyBox::Instance) progression::FlyBox::Instance->GetFlyReward();
+}
+
+void UiController::GetAdFlyReward() {
+    if (progression::FlyBox::Instance) progression::FlyBox::Instance->GetAdFlyReward();
+}

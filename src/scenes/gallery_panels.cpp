@@ -49,15 +49,11 @@ engine::Image* Icon(GameObject* parent, const char* icon, float size, Color colo
     return Place(image, anchor, at, Vec2(size));
 }
 
-// At the left edge under the money-per-tap panel, in the look of the round buttons at the right.
+// In the painting screen's round-button look, between the money-per-tap
+// button and the picture's name, below the list and wheel buttons.
 void BuildGalleryButton(GameObject* column, ChoiseArt& view) {
-    constexpr float kRound = 66;
-    engine::Button* button = RoundButton(column, "GalleryButton", Vec2(kRound), palette::kInk, kRound / 2);
-    Place(button, {0, 1}, {46, -326}, Vec2(kRound), Vec2(0, 1));
-    Icon(button->gameObject(), "picture-o", 32, Color::White(), {0.5f, 0.5f}, {0, 0});
-    Translated(widgets::BoldLabelAt(button->gameObject(), "Caption", 15, palette::kInk, TextAnchor::MiddleCenter,
-                                    {0.5f, 0}, {0, -12}, {96, 22}),
-               "ui_gallery");
+    engine::Button* button =
+        widgets::RoundButton(column, "GalleryButton", {104, -410}, 52, palette::kInk, "picture-o", "ui_gallery");
     OnClick(button, view, [](ChoiseArt& gallery) { gallery.OpenGallery(); });
     view.forNeedCloseCanvas.emplace_back(button->gameObject());
 }

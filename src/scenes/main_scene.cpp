@@ -1,6 +1,7 @@
 #include "scenes/main_scene.hpp"
 
 #include "core/pool/pool_setup.hpp"
+#include "gallery/crowd/gallery_upgrade_item.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "gallery/view/choise_art.hpp"
@@ -15,6 +16,10 @@
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/offline/offline_earnings.hpp"
 #include "progression/store/store_panel.hpp"
+#include "progression/daily/daily_controller.hpp"
+#include "progression/flybox/fly_box.hpp"
+#include "progression/levels/level_hooks.hpp"
+#include "progression/spin/lucky_spin_controller.hpp"
 #include "progression/tap/tap_boost.hpp"
 #include "scenes/boost_windows.hpp"
 #include "scenes/consent_window.hpp"
@@ -27,6 +32,7 @@
 #include "scenes/painting_panel.hpp"
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
+#include "scenes/progression_screens.hpp"
 #include "scenes/reward_controls.hpp"
 #include "scenes/store_screen.hpp"
 #include "scenes/studio.hpp"
@@ -54,6 +60,9 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<progression::OfflineEarnings>();
     controllers->AddComponent<progression::StorePanel>();
     controllers->AddComponent<progression::TapBoost>();
+    controllers->AddComponent<LuckySpinController>();
+    controllers->AddComponent<DailyController>();
+    controllers->AddComponent<progression::FlyBox>();
     BuildStudio(scene, *game, *ui);
     // The kit's country lookup, ready for a caller; this game starts none.
     scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
@@ -67,6 +76,7 @@ void BuildRewardScreens(engine::Scene& scene, engine::GameObject* canvas, engine
     auto& store = Controller<progression::StorePanel>(scene);
     BuildRewardControls(column, ads, store, ui);
     BuildTapBoostTimer(ui, Controller<progression::TapBoost>(scene));
+    BuildProgressionScreens(scene, canvas, column);
     ads.blackScreen = window_kit::Dim(canvas, "BlackScreen")->gameObject();
     BuildSpeedBoostWindow(canvas, ads);
     BuildTimeTravelWindows(canvas, ads);
@@ -104,6 +114,18 @@ void BuildPictures(engine::Scene& scene) {
     Controller<GameController>(scene).allGuns = std::move(levels);
 }
 
+// The daily gift of the secret picture unlocks it through the gallery, and
+// the wheel's tutorial hint waits for the price of the next Tickets level.
+void WireGalleryToProgression(ChoiseArt& view) {
+    const engine::Ref<ChoiseArt> gallery(&view);
+    progression::LevelHooks::forceUnlockPicture = [gallery](std::int32_t picture) {
+        if (gallery) gallery->ForceUnlockPicture(picture);
+    };
+    engine::GameObject* tickets = view._upgradesPanel ? view._upgradesPanel->FindChild("Tickets") : nullptr;
+    const engine::Ref<Gallery_UpgradeItem> item(tickets ? tickets->GetComponent<Gallery_UpgradeItem>() : nullptr);
+    LuckySpinController::ticketsUpgradeCost = [item] { return item ? item->needMoney() : 0.0; };
+}
+
 // The room with its frames and crowd, and the gallery's screens over it; the
 // painting screen's own controls and its camera give way while it is open.
 void BuildGallery(engine::Scene& scene) {
@@ -111,9 +133,12 @@ void BuildGallery(engine::Scene& scene) {
     BuildGalleryRoom(scene, Controller<GameController>(scene).allGuns, *view, Controller<UiController>(scene));
     engine::GameObject* column = scene.FindRoot("Canvas")->FindChild("Column");
     BuildGalleryPanels(column, *view);
+    WireGalleryToProgression(*view);
     view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));
+    // Only controls that are always shown: the list hides and shows these again as they were.
     for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton", "SpeedBoostButton",
-                             "TimeTravelButton", "StoreButton", "TapUpgradePanel"}) {
+                             "TimeTravelButton", "StoreButton", "TapUpgradePanel", "LevelListButton",
+                             "LuckySpinButton"}) {
         view->forNeedCloseCanvas.emplace_back(column->FindChild(name));
     }
 }

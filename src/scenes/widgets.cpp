@@ -2,6 +2,7 @@
 #include "scenes/widgets.hpp"
 
 #include "scenes/palette.hpp"
+#include "text/localization/translate_me.hpp"
 
 namespace scenes::widgets {
 
@@ -36,6 +37,27 @@ engine::Image* IconDisc(engine::GameObject* parent, const char* name, float left
     // Icons keep their native size; the scale fits the glyph into the disc.
     glyph->transform().SetLocalScale(engine::Vec3(diameter * 0.62f / engine::Sprite::kIconSize));
     return glyph;
+}
+
+engine::Image* GlyphAt(engine::GameObject* parent, const char* name, const char* icon, float size, engine::Color color,
+                       Vec2 anchor, Vec2 position) {
+    engine::Image* image = UiBuilder::CreateImage(parent, name, engine::Sprite::Icon(icon), Vec2(size), color);
+    image->raycastTarget = false;
+    return Place(image, anchor, position, Vec2(size));
+}
+
+engine::Button* RoundButton(engine::GameObject* parent, const char* name, Vec2 topLeft, float diameter,
+                            engine::Color color, const char* icon, const char* captionKey) {
+    engine::ButtonStyle style;
+    style.background = color;
+    style.cornerRadius = diameter / 2;
+    engine::Button* button = UiBuilder::CreateButton(parent, name, "", Vec2(diameter), style);
+    Place(button, {0, 1}, topLeft, Vec2(diameter));
+    GlyphAt(button->gameObject(), "Icon", icon, diameter / 2, engine::Color::White(), {0.5f, 0.5f}, Vec2(0));
+    engine::Label* caption = BoldLabelAt(button->gameObject(), "Caption", 14, palette::kInk,
+                                         engine::TextAnchor::MiddleCenter, {0.5f, 0}, {0, -10}, {74, 20});
+    caption->gameObject()->AddComponent<TranslateMe>(captionKey);
+    return button;
 }
 
 PriceButton MakePriceButton(engine::GameObject* parent, const char* name, Vec2 size, float right) {

@@ -16,6 +16,14 @@ engine::Label* BoldLabelAt(engine::GameObject* parent, const char* name, float s
 engine::Image* IconDisc(engine::GameObject* parent, const char* name, float left, float diameter, engine::Color disc,
                         const char* icon, engine::Color iconColor);
 
+// A Font Awesome icon of a size that does not catch the pointer, placed at a point of its parent.
+engine::Image* GlyphAt(engine::GameObject* parent, const char* name, const char* icon, float size, engine::Color color,
+                       engine::Vec2 anchor, engine::Vec2 position);
+
+// A round button of the painting screen's left cluster: an icon and a translated caption below it.
+engine::Button* RoundButton(engine::GameObject* parent, const char* name, engine::Vec2 topLeft, float diameter,
+                            engine::Color color, const char* icon, const char* captionKey);
+
 struct PriceButton {
     engine::Button* button = nullptr;
     engine::Label* price = nullptr;

@@ -23,7 +23,7 @@ using app_testing::WaitForText;
 using namespace std::chrono_literals;
 
 // Places in the 540 × 960 window.
-constexpr int kGalleryButtonX = 79, kGalleryButtonY = 359;
+constexpr int kGalleryButtonX = 130, kGalleryButtonY = 436;
 constexpr int kFrameX = 270, kFrameY = 310;
 // A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall (21).
 constexpr int kDragFromX = 100, kDragToX = 400, kDragY = 450;

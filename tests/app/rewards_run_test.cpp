@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <sstream>
 #include <thread>
 
 #include "child_process.hpp"
+#include "game_window.hpp"
 #include "harness/temp_dir.hpp"
-#include "platform/sdl/png_file.hpp"
 #include "xvfb_display.hpp"
 
 namespace {
@@ -21,10 +20,9 @@ using app_testing::RunCommand;
 using app_testing::WaitForText;
 using namespace std::chrono_literals;
 
+using app_testing::Point;
+
 // Places in the 540 × 960 window.
-struct Point {
-    int x, y;
-};
 constexpr Point kAddMoney{58, 472};
 constexpr Point kSpeedButton{487, 189};
 constexpr Point kWatchInSpeedWindow{166, 620};
@@ -48,35 +46,12 @@ protected:
         ASSERT_NE(game_, nullptr);
         ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s))
             << app_testing::ReadFile(dir_ / "output.txt");
-        const auto search =
-            RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
-        std::istringstream(search.output) >> window_;
-        ASSERT_FALSE(window_.empty());
-        const auto geometry =
-            RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window_}, environment_, 5s);
-        std::istringstream lines(geometry.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("X=", 0) == 0) origin_.x = std::stoi(line.substr(2));
-            if (line.rfind("Y=", 0) == 0) origin_.y = std::stoi(line.substr(2));
-        }
+        window_ = app_testing::GameWindow::Find(environment_);
+        ASSERT_TRUE(window_.found());
     }
 
-    void Click(Point at) {
-        const auto result = RunCommand({"/usr/bin/xdotool", "mousemove", "--window", window_, std::to_string(at.x),
-                                        std::to_string(at.y), "click", "1"},
-                                       environment_, 5s);
-        ASSERT_EQ(result.status, 0) << result.output;
-        std::this_thread::sleep_for(150ms);
-    }
-
-    std::array<std::uint8_t, 4> Grab(const std::string& name, Point at) {
-        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-        const auto file = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
-        EXPECT_EQ(RunCommand({"/usr/bin/import", "-window", "root", file.string()}, environment_, 15s).status, 0);
-        const auto image = engine::sdl::LoadPng(file);
-        if (!image) return {};
-        return image->At(origin_.x + at.x, origin_.y + at.y);
-    }
+    void Click(Point at) { ASSERT_TRUE(window_.Click(at)); }
+    std::array<std::uint8_t, 4> Grab(const std::string& name, Point at) { return window_.Grab(name, at); }
 
     void Quit() {
         game_->Signal(SIGTERM);
@@ -88,8 +63,7 @@ protected:
     testing_support::TempDir dir_;
     app_testing::EnvironmentChanges environment_;
     std::unique_ptr<ChildProcess> game_;
-    std::string window_;
-    Point origin_{0, 0};
+    app_testing::GameWindow window_;
 };
 
 TEST_F(RewardsRun, TapsAWatchedSpeedBoostAndTheOfflineEarningsOfAHalfHourAway) {

@@ -141,6 +141,7 @@ TEST_F(GalleryViewTest, TheSecretGiftUnlocksPictureNineWhateverFrameWasTappedLas
 }
 
 TEST_F(GalleryViewTest, APlaceholderFrameAnnouncesItsPictureAsComingSoon) {
+    screen.world.Advance(1.5);  // past the start-up cover of the screen
     screen.Open();
     screen.view()._targetPivotPoint = nullptr;
     const engine::Vec3 at = screen.Frame(-1)->transform().position();
@@ -148,6 +149,7 @@ TEST_F(GalleryViewTest, APlaceholderFrameAnnouncesItsPictureAsComingSoon) {
     camera.SetPosition({at.x, camera.position().y, camera.position().z});
     screen.world.RunFrames(1);
     Tap(-1);
+    EXPECT_EQ(screen.view().curSelectedArt, -1);
     EXPECT_TRUE(screen.Shown("ArtSoonWindow"));
     EXPECT_FALSE(UnlockWindowOpen());
     EXPECT_TRUE(ChoiseArt::galleryIsOpen);

@@ -26,6 +26,10 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/effects/coin_effects.hpp"
+#include "progression/daily/daily_controller.hpp"
+#include "progression/flybox/fly_box.hpp"
+#include "progression/levels/level_hooks.hpp"
+#include "progression/spin/lucky_spin_controller.hpp"
 
 namespace testing_support {
 
@@ -37,6 +41,10 @@ void GameStateReset::ResetAll() {
     UiController::ResetStatics();
     production::ProductionHooks::Reset();
     production::LevelAssemblyHooks::Reset();
+    progression::LevelHooks::Reset();
+    LuckySpinController::ResetStatics();
+    progression::FlyBox::ResetStatics();
+    DailyController::Instance = nullptr;
     production::RewardedAdGate::Reset();
     gallery::PictureHooks::Reset();
     gallery::GalleryHooks::Reset();

@@ -334,13 +334,14 @@ TEST_F(AssemblyTest, DeveloperKeyPBringsEverySlotOfTheLevelTenPointsShortOfItsEn
 
 TEST_F(AssemblyTest, AFinishedPictureStartsTheLevelChangeUnlessItWasDesignedBefore) {
     int changes = 0;
-    production::LevelAssemblyHooks::changeLevel = [&] { ++changes; };
     SaveProgress(0, 0, MaxOf(0));
     SaveProgress(1, 0, MaxOf(0));
     PrefsStore::SetInt("designed_1", 1);
     AddLevel(Art({PartKind::lines}));
     AddLevel(Art({PartKind::lines}));
     Build();
+    // In place of the celebration the UI controller hooks in.
+    production::LevelAssemblyHooks::changeLevel = [&] { ++changes; };
     world.Advance(1.1);
     EXPECT_EQ(changes, 1);
 

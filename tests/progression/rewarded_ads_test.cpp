@@ -29,7 +29,7 @@ struct Outcome {
     int awardsByAngle = 0;
     float spinMultiplier = 0;
     int flyRewards = 0;
-    std::int32_t flyReward = 0;
+    std::int64_t flyReward = 0;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 

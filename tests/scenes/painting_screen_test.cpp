@@ -17,6 +17,7 @@
 #include "production/level_assembly.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
+#include "progression/prestige/loader_panel_for_prestige.hpp"
 #include "scenes/game_scenes.hpp"
 
 using testing_support::TestWorld;
@@ -29,6 +30,8 @@ void LoadMainScene(TestWorld& world) {
     scenes::RegisterGameScenes(world.engine());
     world.engine().LoadScene("Main");
     world.Advance(0.5);
+    // The panel that covers the first moments of a game has gone.
+    world.Advance(LoaderPanelForPrestige::kStartCoverSeconds);
 }
 
 // The real Main scene with the real pictures, driven through the event system.

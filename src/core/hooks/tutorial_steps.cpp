@@ -7,6 +7,7 @@ std::function<void(std::int32_t)> TutorialSteps::setStep;
 std::function<void()> TutorialSteps::nextStepTutur;
 std::function<void(float)> TutorialSteps::nextTutorWithDelay;
 std::function<void(std::int32_t)> TutorialSteps::setTutorialShowed;
+std::function<bool(std::int32_t)> TutorialSteps::tutorialShowed;
 std::function<bool()> TutorialSteps::handExists;
 std::function<bool()> TutorialSteps::handShowing;
 std::function<void()> TutorialSteps::hideHand;
@@ -29,6 +30,8 @@ void TutorialSteps::SetTutorialShowed(std::int32_t step) {
     if (setTutorialShowed) setTutorialShowed(step);
 }
 
+bool TutorialSteps::TutorialShowed(std::int32_t step) { return !tutorialShowed || tutorialShowed(step); }
+
 bool TutorialSteps::HandExists() { return handExists && handExists(); }
 
 bool TutorialSteps::HandShowing() { return handShowing && handShowing(); }
@@ -43,6 +46,7 @@ void TutorialSteps::Reset() {
     nextStepTutur = nullptr;
     nextTutorWithDelay = nullptr;
     setTutorialShowed = nullptr;
+    tutorialShowed = nullptr;
     handExists = nullptr;
     handShowing = nullptr;
     hideHand = nullptr;

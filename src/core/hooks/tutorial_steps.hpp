@@ -28,6 +28,8 @@ struct TutorialSteps {
     static std::function<void(float)> nextTutorWithDelay;
     // Marks a step as seen, so it is not offered again.
     static std::function<void(std::int32_t)> setTutorialShowed;
+    // Whether a step has been seen; unset, every step counts as seen.
+    static std::function<bool(std::int32_t)> tutorialShowed;
     static std::function<bool()> handExists;
     static std::function<bool()> handShowing;
     static std::function<void()> hideHand;
@@ -37,6 +39,7 @@ struct TutorialSteps {
     static void NextStepTutur();
     static void NextTutorWithDelay(float seconds);
     static void SetTutorialShowed(std::int32_t step);
+    static bool TutorialShowed(std::int32_t step);
     static bool HandExists();
     static bool HandShowing();
     static void HideHand();

@@ -33,6 +33,8 @@ constexpr std::pair<std::string_view, char32_t> kIcons[] = {
     {"low-vision", 0xF2A8},   {"male", 0xF183},           {"pagelines", 0xF18C},    {"pencil-square-o", 0xF044},
     {"scissors", 0xF0C4},     {"smile-o", 0xF118},        {"square-o", 0xF096},     {"table", 0xF0CE},
     {"th", 0xF00A},           {"th-large", 0xF009},
+    {"life-ring", 0xF1CD},    {"film", 0xF008},           {"unlock-alt", 0xF13E},   {"caret-down", 0xF0D7},
+    {"check-circle", 0xF058}, {"exclamation-triangle", 0xF071}, {"eyedropper", 0xF1FB},
 };
 
 }  // namespace

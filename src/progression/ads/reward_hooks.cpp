@@ -15,7 +15,7 @@ std::function<void(std::int32_t)> RewardHooks::getOfllineReward;
 std::function<void()> RewardHooks::openStore;
 std::function<void()> RewardHooks::closeStore;
 std::function<void(float)> RewardHooks::scrollStore;
-std::int32_t RewardHooks::LastFlyReward = 0;
+std::int64_t RewardHooks::LastFlyReward = 0;
 std::int32_t RewardHooks::LastFlyRewardType = 0;
 
 void RewardHooks::StartSpin() {

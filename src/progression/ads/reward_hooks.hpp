@@ -35,7 +35,7 @@ struct RewardHooks {
     static std::function<void(float)> scrollStore;
 
     // The fly box's last prize: its amount (or the tap boost's seconds) and its kind.
-    static std::int32_t LastFlyReward;
+    static std::int64_t LastFlyReward;
     static std::int32_t LastFlyRewardType;
     // The prize kind whose ad multiplier is 3 rather than 4.
     static constexpr std::int32_t kTripledFlyRewardType = 2;

@@ -1,0 +1,99 @@
+#include "scenes/prestige_screens.hpp"
+
+#include "game/ui_controller.hpp"
+#include "platform/ui/ui_builder.hpp"
+#include "progression/prestige/loader_panel_for_prestige.hpp"
+#include "scenes/palette.hpp"
+#include "scenes/widgets.hpp"
+#include "scenes/window_kit.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::UiBuilder;
+using engine::Vec2;
+using window_kit::OnClick;
+
+constexpr Color kPrestigePurple = Color::FromBytes(128, 84, 196);
+constexpr Vec2 kCard{460, 420};
+constexpr Vec2 kWideButton{300, 70};
+
+void BuildPrestigeButton(engine::GameObject* column, UiController& ui) {
+    engine::ButtonStyle style;
+    style.background = kPrestigePurple;
+    style.cornerRadius = 24;
+    engine::Button* button = UiBuilder::CreateButton(column, "PrestigeButton", "", {92, 48}, style);
+    Place(button, {0, 1}, {86, -152}, {92, 48});
+    Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("star"), Vec2(20), Color::White()),
+          {0, 0.5f}, {10, 0}, Vec2(20));
+    engine::Label* label = widgets::BoldLabelAt(button->gameObject(), "Multiplier", 20, Color::White(),
+                                                TextAnchor::MiddleCenter, {1, 0.5f}, {-6, 0}, {58, 36});
+    ui.labelOnButton = label;
+    OnClick(button, ui, [](UiController& u) { u.OpenPrestigeWindow(); });
+    button->gameObject()->SetActive(false);
+}
+
+void BuildPrestigeWindow(engine::GameObject* canvas, UiController& ui) {
+    window_kit::Card card = window_kit::MakeCard(canvas, "PrestigeWindow", kCard, "star", kPrestigePurple,
+                                                 "ui_prestige", "ui_prestige_text");
+    // The text sizes its first line at 64: drawn large and scaled down, both lines fit the card.
+    constexpr float kInfoScale = 0.4f;
+    auto* info = UiBuilder::CreateRichLabel(card.body, "Info", "", 54, palette::kInk, TextAnchor::MiddleCenter);
+    info->raycastTarget = false;
+    Place(info, {0.5f, 1}, {0, -240}, Vec2(kCard.x - 50, 120) / kInfoScale, Vec2(0.5f));
+    info->transform().SetLocalScale(engine::Vec3(kInfoScale));
+    ui.prestigeMain_infoText = info;
+    OnClick(window_kit::MakeActionButton(card.body, "Restart", {0, 34}, kWideButton, kPrestigePurple, "refresh",
+                                         "ui_restart")
+                .button,
+            ui, [](UiController& u) { u.OpenWarningWindow(); });
+    OnClick(window_kit::CloseButton(card.body), ui, [](UiController& u) { u.ClosePrestigeWindow(); });
+    ui.prestigeMain_window = card.window;
+    card.window->SetActive(false);
+}
+
+void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
+    window_kit::Card card = window_kit::MakeCard(canvas, "PrestigeWarningWindow", {460, 380}, "exclamation-triangle",
+                                                 palette::kAccent, "ui_prestige_warning", "ui_prestige_warning_text");
+    OnClick(window_kit::MakeActionButton(card.body, "Confirm", {0, 110}, kWideButton, palette::kAccent, "refresh",
+                                         "ui_restart")
+                .button,
+            ui, [](UiController& u) { u.GetPrestige(); });
+    window_kit::ActionButton cancel = window_kit::MakeActionButton(card.body, "Cancel", {0, 30}, kWideButton,
+                                                                   window_kit::kPlain, nullptr, "ui_cancel");
+    cancel.label->SetColor(palette::kInk);
+    OnClick(cancel.button, ui, [](UiController& u) { u.CloseWarningWindow(); });
+    ui.prestigeWarning_window = card.window;
+    card.window->SetActive(false);
+}
+
+void BuildLoaderPanel(engine::GameObject* canvas, UiController& ui) {
+    engine::Image* panel =
+        UiBuilder::CreatePanel(canvas, "PrestigeLoader", {0, 0}, {1, 1}, engine::Vec4(0), palette::kLoaderTop);
+    engine::GameObject* body = panel->gameObject();
+    engine::Label* title = widgets::BoldLabelAt(body, "Title", 36, Color::White(), TextAnchor::MiddleCenter,
+                                                {0.5f, 0.5f}, {0, 60}, {400, 60});
+    window_kit::Translate(title, "ui_loading");
+    engine::Image* bar = UiBuilder::CreatePanelAt(body, "Bar", {0.5f, 0.5f}, {0, -10}, {360, 26},
+                                                  Color::FromBytes(255, 255, 255, 60), 13);
+    engine::Image* fill =
+        UiBuilder::CreatePanel(bar->gameObject(), "Fill", {0, 0}, {1, 1}, engine::Vec4(0), palette::kGold, 13);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    auto* loader = body->AddComponent<LoaderPanelForPrestige>();
+    loader->fillProgress = fill;
+    ui.LoaderPanelGO = body;
+}
+
+}  // namespace
+
+void BuildPrestigeScreens(engine::GameObject* column, engine::GameObject* canvas, UiController& ui) {
+    BuildPrestigeButton(column, ui);
+    BuildPrestigeWindow(canvas, ui);
+    BuildWarningWindow(canvas, ui);
+    BuildLoaderPanel(canvas, ui);
+}
+
+}  // namespace scenes
