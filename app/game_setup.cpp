@@ -2,15 +2,43 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
+#include "asset_location.hpp"
+#include "build_info.hpp"
 #include "game/game_controller.hpp"
 #include "platform/log.hpp"
+#include "platform/prefs/daily_backup.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/prefs/store_backups.hpp"
+#include "platform/prefs/store_lock.hpp"
 #include "platform/systems/standard_systems.hpp"
 #include "scenes/game_scenes.hpp"
 #include "test_scenes.hpp"
 
 namespace app {
+namespace {
+
+// Held for the whole run, so no restore or import replaces the store under the game.
+std::unique_ptr<engine::StoreLock> g_storeLock;
+
+void LockDataFolder(const std::filesystem::path& folder) {
+    std::string error;
+    g_storeLock = engine::StoreLock::TryTake(folder, engine::StoreLock::Mode::Shared, error);
+    if (!g_storeLock) engine::Log::Warning("Data folder not locked (" + error + ")");
+}
+
+// Taken before the store is opened, so it holds the store exactly as the last run left it.
+void BackUpStore(engine::Engine& engine, const std::filesystem::path& store) {
+    std::string error;
+    if (auto name = engine::StoreBackups(store).Make(engine.Now(), error)) {
+        engine::Log::Info("Backup: " + *name + " at start");
+    } else if (!error.empty()) {
+        engine::Log::Warning("Backup: none at start (" + error + ")");
+    }
+}
+
+}  // namespace
 
 bool PrepareRun(engine::Engine& engine, const Options& options) {
     auto& application = engine.application();
@@ -23,9 +51,15 @@ bool PrepareRun(engine::Engine& engine, const Options& options) {
         return false;
     }
     engine::Log::OpenFile(application.persistentDataPath() / "brushwork.log");
-    engine::Log::Info("Brushwork " + application.version + " starting; data in " +
-                      application.persistentDataPath().string());
-    engine::PrefsStore::Open(application.persistentDataPath() / "prefs.sqlite");
+    application.version = kVersion;
+    engine.SetAssetsRoot(LocateAssets(RunningExecutable()));
+    engine::Log::Info("Brushwork " + application.version + " (commit " + kCommit + ") starting; data in " +
+                      application.persistentDataPath().string() + "; assets in " + engine.assetsRoot().string());
+    const std::filesystem::path store = application.persistentDataPath() / "prefs.sqlite";
+    LockDataFolder(application.persistentDataPath());
+    BackUpStore(engine, store);
+    engine::PrefsStore::Open(store);
+    engine.CreatePersistentObject("DailyBackup")->AddComponent<engine::DailyBackup>()->storeFile = store;
     engine::InstallStandardSystems(engine);
     scenes::RegisterGameScenes(engine);
     RegisterTestScenes(engine);
@@ -51,6 +85,7 @@ void FinishRun(engine::Engine& engine) {
     engine::PrefsStore::Save();
     engine::Log::Info("Brushwork stopped");
     engine::PrefsStore::Close();
+    g_storeLock.reset();
     engine::Log::CloseFile();
 }
 

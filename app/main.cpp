@@ -1,7 +1,9 @@
 #include <iostream>
 
+#include "build_info.hpp"
 #include "headless_loop.hpp"
 #include "options.hpp"
+#include "store_commands.hpp"
 #include "window_loop.hpp"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << "Brushwork " << app::kVersion << " (commit " << app::kCommit << ")\n";
+        return 0;
+    }
+    if (app::WantsStoreCommand(options)) return app::RunStoreCommand(options);
     if (options.headless) return app::RunHeadless(options);
     if (!options.screenshot.empty()) return app::RunScreenshot(options);
     return app::RunWindowed(options);

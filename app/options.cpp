@@ -15,7 +15,27 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
+// The field of an option that takes one text value; null for other options.
+std::string* TextOption(Options& options, std::string_view arg) {
+    if (arg == "--data-dir") return &options.dataDir;
+    if (arg == "--screenshot") return &options.screenshot;
+    if (arg == "--scene") return &options.scene;
+    if (arg == "--restore-backup") return &options.restoreBackup;
+    if (arg == "--export-save") return &options.exportSave;
+    if (arg == "--import-save") return &options.importSave;
+    return nullptr;
+}
+
 }  // namespace
+
+std::optional<int> ParseSamples(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value == 1) return 0;
+    if (value != 0 && value != 2 && value != 4 && value != 8 && value != 16) return std::nullopt;
+    return value;
+}
 
 std::string UsageText() {
     std::ostringstream out;
@@ -29,6 +49,13 @@ std::string UsageText() {
            "  --scene NAME           start a named scene instead of the game\n"
            "  --dev                  enable the developer keys\n"
            "  --clock-offset SECONDS move the game's local date-time ahead (or back, if negative)\n"
+           "  --msaa N               antialiasing samples of the 3-D view: 0 (off), 2, 4, 8 or 16\n"
+           "                         (default: \"antialiasing\" in settings.json in the data folder, else 4)\n"
+           "  --list-backups         list the backups of the saved game, newest first\n"
+           "  --restore-backup NAME  put the backup NAME in place of the saved game (the game must not run)\n"
+           "  --export-save FILE     write the saved game to FILE (JSON, for another machine)\n"
+           "  --import-save FILE     replace the saved game by FILE after checking it (the game must not run)\n"
+           "  --version              show the version and the commit it was built from\n"
            "  --help                 show this help\n";
     return out.str();
 }
@@ -53,14 +80,23 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--dev") {
             options.dev = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--list-backups") {
+            options.listBackups = true;
+        } else if (auto* target = TextOption(options, arg)) {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            (arg == "--data-dir" ? options.dataDir : arg == "--scene" ? options.scene : options.screenshot) = *text;
+            *target = *text;
+        } else if (arg == "--msaa") {
+            auto text = value(arg);
+            const auto samples = text ? ParseSamples(*text) : std::nullopt;
+            if (!samples) return fail("--msaa needs 0, 2, 4, 8 or 16" + (text ? ", not \"" + std::string(*text) + "\"" : std::string()));
+            options.msaa = *samples;
         } else if (arg == "--frame-time") {
             if (auto error = seconds(arg, options.frameTime)) return fail(*error);
             if (options.frameTime <= 0) return fail("--frame-time must be above 0");
@@ -82,6 +118,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else {
             return fail("Unknown option \"" + std::string(arg) + "\"");
         }
+    }
+    const int commands = options.listBackups + !options.restoreBackup.empty() + !options.exportSave.empty() +
+                         !options.importSave.empty();
+    if (commands > 1) {
+        return fail("--list-backups, --restore-backup, --export-save and --import-save each run on their own; "
+                    "use one of them");
     }
     if (options.headless && !options.screenshot.empty()) {
         return fail("--screenshot draws a frame, which --headless never does; use one of them");

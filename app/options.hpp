@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -19,6 +20,13 @@ struct Options {
     // Seconds added to the local date-time the game sees (negative: back).
     std::int64_t clockOffset = 0;
     bool help = false;
+    std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
+    bool version = false;
+    // Store commands: each runs instead of the game.
+    bool listBackups = false;
+    std::string restoreBackup;  // a backup name from --list-backups
+    std::string exportSave;     // the file to write the saved game to
+    std::string importSave;     // the file to read the saved game from
 };
 
 struct ParseResult {
@@ -27,6 +35,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv);
+// Antialiasing samples from text: 0 (and 1, the same: off), 2, 4, 8 or 16.
+std::optional<int> ParseSamples(std::string_view text);
 std::string UsageText();
 
 }  // namespace app

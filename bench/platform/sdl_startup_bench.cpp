@@ -37,21 +37,16 @@ constexpr const char* kBareSwitch = "BRUSHWORK_BARE_WINDOW";
 // The bare program: window, context, one cleared frame presented.
 bool RunBareWindowIfAsked() {
     if (!std::getenv(kBareSwitch)) return false;
-    SDL_Init(SDL_INIT_VIDEO);
-    bench::RequestGameLikeContext();
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (context) {
+    bench::BareWindow bare = bench::OpenBareWindow();
+    const bool opened = bare.context != nullptr;
+    if (opened) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        SDL_GL_SwapWindow(bare.window);
         std::fputs("first frame shown\n", stderr);
-        SDL_GL_DeleteContext(context);
     }
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    std::_Exit(context ? 0 : 1);
+    bench::CloseBareWindow(bare);
+    std::_Exit(opened ? 0 : 1);
 }
 
 [[maybe_unused]] const bool kBareRun = RunBareWindowIfAsked();

@@ -18,6 +18,7 @@
 #include "progression/ads/ads_controller.hpp"
 #include "progression/levels/level_hooks.hpp"
 #include "progression/levels/level_unlocks.hpp"
+#include "progression/window_display.hpp"
 #include "text/localization/localization_controller.hpp"
 
 namespace {
@@ -96,7 +97,7 @@ void UiController::OpenChoiseGunPanel(bool _state) {
         core::TutorialSteps::HideHand();
     }
     ChoiseGunPaneState = _state;
-    if (choiseGunPanel) choiseGunPanel->transform().SetLocalScale(engine::Vec3(_state ? 1.0f : 0.0f));
+    progression::SetShownByScale(choiseGunPanel, _state);
 }
 
 engine::TimedTask UiController::ChangeLevel() {

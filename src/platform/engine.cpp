@@ -84,6 +84,13 @@ void Engine::Step(float deltaSeconds) {
     input_.EndFrame();
 }
 
+bool Engine::NeedsNextFrame() const {
+    if (tasks_.HasNextFrameWaiters() || scenes_->loading() || lifecycle_->hasPendingStarts() || input_.anythingHeld()) {
+        return true;
+    }
+    return std::any_of(systems_.begin(), systems_.end(), [](const auto& system) { return system->moving(); });
+}
+
 double Engine::SecondsUntilNextTask() const {
     double best = -1;
     const double scaled = tasks_.NextScaledWake();

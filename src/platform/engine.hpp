@@ -41,6 +41,9 @@ public:
     virtual ~FrameSystem() = default;
     virtual void BeforeUpdate() {}
     virtual void AfterUpdate() {}
+    // True while the system moves something on every frame (a running tween,
+    // a playing clip, live particles), so a loop must not sleep past a frame.
+    virtual bool moving() const { return false; }
 };
 
 // Draws a frame; the window backend implements it, headless runs have none.
@@ -102,6 +105,12 @@ public:
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     // Seconds until a timed task is due (for sleeping); < 0 when none is waiting on time.
     double SecondsUntilNextTask() const;
+    // Something needs the very next frame: a frame system is moving, a task
+    // waits for the next frame, a scene is loading, a component has yet to
+    // start, or a pointer button, touch or key is held. Otherwise the loop may
+    // sleep until the next timed task or event; tasks waiting on a condition
+    // check it on the frames that run (an event, a due task, or a change).
+    bool NeedsNextFrame() const;
 
     // --- Clocks ---
     IClock& clock() { return *clock_; }

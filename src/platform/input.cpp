@@ -68,6 +68,11 @@ Touch Input::GetTouch(int index) const {
     return touches_[static_cast<std::size_t>(index)];
 }
 
+bool Input::anythingHeld() const {
+    const bool button = std::any_of(std::begin(buttons_), std::end(buttons_), [](const ButtonState& b) { return b.held; });
+    return button || !touches_.empty() || !keysHeld_.empty();
+}
+
 void Input::EndFrame() {
     for (auto& b : buttons_) b.down = b.up = false;
     keysDown_.clear();

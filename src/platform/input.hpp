@@ -23,7 +23,11 @@ struct Touch {
 };
 
 // Keys the game reads, by the names a keyboard backend maps to.
-enum class Key { Space, Q, W, P, C, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Shift, Other };
+enum class Key {
+    Space, Q, W, P, C, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Shift,
+    Alpha1, Alpha2, Alpha3, Alpha4,  // the digit keys, on the main block or the keypad
+    Other
+};
 
 class Input {
 public:
@@ -50,6 +54,8 @@ public:
     const std::string& typedText() const { return typed_; }
     float scrollDelta() const { return scroll_; }
     bool anyPointerHeld() const { return GetMouseButton(0) || touchCount() > 0; }
+    // Any mouse button, touch or key down.
+    bool anythingHeld() const;
 
     // Touches also appear as the primary mouse button (an option games turn on).
     bool simulateMouseWithTouches = false;

@@ -49,6 +49,7 @@ public:
 
     // --- Frame steps ---
     void RunPendingStarts();
+    bool hasPendingStarts() const { return !pendingStarts_.empty(); }
     void RunUpdates();
     void RunFixedUpdates();
     void RunLateUpdates();

@@ -31,6 +31,7 @@ public:
     std::shared_ptr<AsyncOperation> UnloadAsync(const std::string& name);
     // Builds the next stage of every pending load, finishes unloads (once per frame).
     void ProgressLoads();
+    bool loading() const { return !loads_.empty() || !unloads_.empty(); }
 
     Scene* Get(const std::string& name) const;
     Scene* active() const { return active_; }

@@ -45,7 +45,8 @@ public:
     // Earliest wake time of the timed waits (for sleeping while minimised); < 0 when none.
     double NextScaledWake() const;
     double NextRealWake() const;
-    bool HasFrameWaiters() const { return !nextFrame_.empty() || !conditions_.empty() || !endOfFrame_.empty(); }
+    // Tasks that want the very next frame (condition waits are only checked on the frames that run).
+    bool HasNextFrameWaiters() const { return !nextFrame_.empty() || !endOfFrame_.empty(); }
 
     // Called from inside a task's await.
     void Park(TaskRecord* record, WaitRequest request);

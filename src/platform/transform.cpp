@@ -1,10 +1,30 @@
 #include "platform/transform.hpp"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.hpp"
 
 namespace engine {
+namespace {
+
+// Far below a pixel: a local offset of 1e-4 units, a turn of about 2e-5 radians.
+constexpr float kUnseenOffset = 1e-4f;
+constexpr float kUnseenTurn = 1e-5f;
+
+float LargestDifference(const Vec3& a, const Vec3& b) {
+    const Vec3 d = glm::abs(a - b);
+    return std::max({d.x, d.y, d.z});
+}
+
+// q and -q are the same rotation.
+float TurnBetween(const Quat& a, const Quat& b) {
+    const Vec4 va(a.x, a.y, a.z, a.w), vb(b.x, b.y, b.z, b.w);
+    const Vec4 same = glm::abs(va - vb), flipped = glm::abs(va + vb);
+    return std::min(std::max({same.x, same.y, same.z, same.w}), std::max({flipped.x, flipped.y, flipped.z, flipped.w}));
+}
+
+}  // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -20,15 +40,57 @@ Vec3 Transform::localPosition() const {
 }
 
 void Transform::SetLocalPosition(const Vec3& position) {
+    if (planar_) {
+        // The rectangle compares x and y itself and tells of its change.
+        const bool depthMoved = localPosition_.z != position.z;
+        localPosition_ = position;
+        if (depthMoved) Changed();
+        planar_->SetLocalPositionXY({position.x, position.y});
+        return;
+    }
+    if (localPosition_ == position) return;
     localPosition_ = position;
+    PositionChanged();
+}
+
+void Transform::StoreRotation(const Quat& rotation) {
+    if (localRotation_ == rotation) return;
+    localRotation_ = rotation;
+    RotationChanged();
+}
+
+bool Transform::Shown() const { return owner_ && owner_->activeInHierarchy(); }
+
+void Transform::PositionChanged() {
+    matrixValid_ = false;
+    if (!Shown()) return;
+    if (LargestDifference(localPosition_, shownPosition_) <= kUnseenOffset) return;
+    shownPosition_ = localPosition_;
     DrawRevision::Bump();
-    if (planar_) planar_->SetLocalPositionXY({position.x, position.y});
+}
+
+void Transform::RotationChanged() {
+    matrixValid_ = false;
+    if (!Shown()) return;
+    if (TurnBetween(localRotation_, shownRotation_) <= kUnseenTurn) return;
+    shownRotation_ = localRotation_;
+    DrawRevision::Bump();
+}
+
+void Transform::AttachRect(RectTransform* rect, PlanarPosition* planar) {
+    rect_ = rect;
+    planar_ = planar;
+    matrixValid_ = false;
 }
 
 Mat4 Transform::LocalMatrix() const {
+    if (matrixValid_ && (!planar_ || matrixRectGeometry_ == rectGeometry_)) return localMatrix_;
     Mat4 m = glm::translate(Mat4(1), localPosition());
     m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    localMatrix_ = glm::scale(m, localScale_);
+    matrixValid_ = true;
+    matrixRectGeometry_ = rectGeometry_;
+    return localMatrix_;
 }
 
 Mat4 Transform::LocalToWorld() const {
@@ -77,7 +139,9 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
-    DrawRevision::Bump();
+    shownPosition_ = localPosition_;
+    shownRotation_ = localRotation_;
+    Changed();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // A UI object also carries a RectTransform; its local x/y then follow the
 // rectangle's anchored position, read and written through PlanarPosition.
 
+#include <cstdint>
+
 #include "platform/draw_revision.hpp"
 #include "platform/math.hpp"
 
@@ -32,20 +34,14 @@ public:
     Vec3 localPosition() const;
     void SetLocalPosition(const Vec3& position);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& rotation) {
-        localRotation_ = glm::normalize(rotation);
-        DrawRevision::Bump();
-    }
+    void SetLocalRotation(const Quat& rotation) { StoreRotation(glm::normalize(rotation)); }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) {
-        localRotation_ = QuatFromEuler(degrees);
-        DrawRevision::Bump();
-    }
+    void SetLocalEulerAngles(const Vec3& degrees) { StoreRotation(QuatFromEuler(degrees)); }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(const Vec3& scale) {
         if (localScale_ == scale) return;
         localScale_ = scale;
-        DrawRevision::Bump();
+        Changed();
     }
 
     Vec3 position() const;
@@ -56,6 +52,7 @@ public:
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
     Vec3 lossyScale() const;
 
+    // Kept until a local value changes (or, for a UI object, any rectangle's geometry).
     Mat4 LocalMatrix() const;
     Mat4 LocalToWorld() const;
     Mat4 WorldToLocal() const;
@@ -69,21 +66,44 @@ public:
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
 
     // The rectangle and the same object seen as the owner of the local x/y.
-    void AttachRect(RectTransform* rect, PlanarPosition* planar) {
-        rect_ = rect;
-        planar_ = planar;
-    }
+    void AttachRect(RectTransform* rect, PlanarPosition* planar);
     RectTransform* rect() const { return rect_; }
     // Copies the local values of another transform (not the owner or the rectangle).
     void CopyLocalFrom(const Transform& other);
 
+    // A UI object's local position follows its rectangle, its anchors and its
+    // parent's rectangle; the rectangles call this whenever any of those
+    // changes, and the local matrices of UI objects are built again.
+    static void RectGeometryChanged() { ++rectGeometry_; }
+    // The rectangle moved this object alone (its anchored position).
+    void RectMoved() { matrixValid_ = false; }
+
 private:
+    void StoreRotation(const Quat& rotation);
+    void Changed() {
+        matrixValid_ = false;
+        if (Shown()) DrawRevision::Bump();
+    }
+    // Changes of an inactive object show nothing; activating it counts as a change of its own.
+    bool Shown() const;
+    // Tells the screen of a new position or rotation only when it moved away
+    // from the last one told by more than rounding noise (a value settling on
+    // its rest by a lerp every frame wobbles in its last bits).
+    void PositionChanged();
+    void RotationChanged();
+
     GameObject* owner_;
     RectTransform* rect_ = nullptr;
     PlanarPosition* planar_ = nullptr;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    Vec3 shownPosition_{0};
+    Quat shownRotation_{1, 0, 0, 0};
+    mutable Mat4 localMatrix_{1};
+    mutable bool matrixValid_ = false;
+    mutable std::uint64_t matrixRectGeometry_ = 0;
+    static inline std::uint64_t rectGeometry_ = 0;
 };
 
 }  // namespace engine

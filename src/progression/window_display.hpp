@@ -1,9 +1,11 @@
 #pragma once
 // Showing and hiding the reward screens' windows: most by activating their
 // object, a few (the speed window, the store) by scaling them to 1 or 0.
-// Missing scene objects are skipped.
+// Missing scene objects are skipped. A window on the window stack is told
+// when its scale shows or hides it (activation the stack sees by itself).
 
 #include "platform/game_object.hpp"
+#include "platform/ui/window_stack.hpp"
 
 namespace progression {
 
@@ -16,7 +18,9 @@ inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 inline bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
 inline void SetShownByScale(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->transform().SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
+    if (!object) return;
+    object->transform().SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
+    if (auto* stacked = object->GetComponent<engine::StackedWindow>()) stacked->SetShownByScale(shown);
 }
 
 inline bool IsShownByScale(const engine::Ref<engine::GameObject>& object) {

@@ -40,7 +40,9 @@ void BuildSpeedBoostWindow(engine::GameObject* canvas, AdsController& ads) {
     ads.speedBoost_window = card.window;
     card.window->transform().SetLocalScale(engine::Vec3(0));
     ads.sliderSpeed = BoostBar(card.body);
-    OnClick(window_kit::CloseButton(card.body), ads, [](AdsController& a) { a.CloseSpeedBoost_window(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, ads, [](AdsController& a) { a.CloseSpeedBoost_window(); });
+    window_kit::OnWindowStack(card.window, close, true);
 
     engine::RectTransform* grants = UiBuilder::CreateRect(card.body, "GrantButtons", {kCard.x, 100});
     Place(grants, {0.5f, 0}, {0, 30}, {kCard.x, 100}, Vec2(0.5f, 0));
@@ -63,6 +65,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     engine::Button* close = window_kit::CloseButton(offer.body);
     ads.timeTrevel_close_bt = close->gameObject();
     OnClick(close, ads, [](AdsController& a) { a.CloseTimeTrevel(); });
+    window_kit::OnWindowStack(offer.window, close);
     auto* seconds = UiBuilder::CreateRichLabel(offer.body, "Seconds", "", 44, palette::kInk, TextAnchor::MiddleCenter);
     seconds->SetBold(true);
     seconds->raycastTarget = false;
@@ -91,6 +94,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
         .SetEase(engine::Ease::Linear);
     ads.timeTrevel_window_anim = travel.window;
     travel.window->SetActive(false);
+    window_kit::OnWindowStack(travel.window, nullptr);
 
     window_kit::Card result = window_kit::MakeCard(canvas, "TimeTravelResult", kCard, "rocket", window_kit::kTravelBlue,
                                                    "ui_time_travel", nullptr);
@@ -108,6 +112,7 @@ void BuildTimeTravelWindows(engine::GameObject* canvas, AdsController& ads) {
     OnClick(collect.button, ads, [](AdsController& a) { a.GetAward(); });
     ads.timeTrevel_window_get = result.window;
     result.window->SetActive(false);
+    window_kit::OnWindowStack(result.window, nullptr);
 }
 
 }  // namespace scenes

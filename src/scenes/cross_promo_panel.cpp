@@ -5,6 +5,7 @@
 #include "kit/crosspromo/brindle_more.hpp"
 #include "platform/scene3d/render_texture.hpp"
 #include "platform/ui/rect_mask.hpp"
+#include "platform/ui/window_stack.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/video/video_player.hpp"
 #include "scenes/palette.hpp"
@@ -69,6 +70,11 @@ Brindlewerk::CrossPromo::BrindleMore* BuildCrossPromoPanel(engine::GameObject* c
     close->onClick.Subscribe([playerRef] {
         if (playerRef) playerRef->Hide();
     });
+
+    // On the window stack while it is open: Escape slides it shut as its close button does.
+    panel->gameObject()->AddComponent<engine::StackedWindow>()->close = [playerRef] {
+        if (playerRef) playerRef->Hide();
+    };
 
     player->CrossPromoPlayer = videoPlayer;
     player->VideoPlayerWindow = panel->gameObject()->transform().rect();

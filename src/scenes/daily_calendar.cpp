@@ -112,6 +112,7 @@ void BuildDailyCalendar(engine::GameObject* canvas, DailyController& daily) {
     OnClick(twice.button, daily, [](DailyController& d) { d.GetRewardX2(); });
     daily.DailyRewardPanel = card.window;
     card.window->SetActive(false);
+    window_kit::OnWindowStack(card.window, nullptr);  // a gift to claim: Escape leaves it
 }
 
 }  // namespace scenes

@@ -90,6 +90,7 @@ void BuildWindow(engine::GameObject* canvas, FlyBox& box, UiController& ui) {
         widgets::GlyphAt(body, "BonusIcon", "gift", 30, palette::kInkSoft, {0, 1}, {26, -26}));
     box._flyRewardWindowObject = card.window;
     card.window->SetActive(false);
+    window_kit::OnWindowStack(card.window, nullptr);  // a reward to take: Escape leaves it
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ void BuildLevelButton(engine::GameObject* list, std::int32_t level, const std::s
 engine::GameObject* BuildListPanel(engine::GameObject* canvas, UiController& ui) {
     window_kit::Card card =
         window_kit::MakeCard(canvas, "ChoiseGunPanel", kListCard, "th-large", palette::kGreen, "ui_pictures", nullptr);
-    OnClick(window_kit::CloseButton(card.body), ui, [](UiController& u) { u.OpenChoiseGunPanel(false); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, ui, [](UiController& u) { u.OpenChoiseGunPanel(false); });
     ui.choiseGunPanel = card.window;
+    window_kit::OnWindowStack(card.window, close, true);
     return card.body;
 }
 
@@ -107,8 +109,10 @@ UnlockWindow& BuildUnlockWindow(engine::GameObject* canvas) {
     window->unlockBt_lock = engine::Sprite::Icon("lock");
     OnClick(gems.button, *window, [](UnlockWindow& w) { w.BuyGunWithGems(); });
 
-    OnClick(window_kit::CloseButton(card.body), *window, [](UnlockWindow& w) { w.CloseMe(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, *window, [](UnlockWindow& w) { w.CloseMe(); });
     window->transform().SetLocalScale(engine::Vec3(0));
+    window_kit::OnWindowStack(card.window, close, true);
     return *window;
 }
 
@@ -140,12 +144,13 @@ void BuildCongratulation(engine::GameObject* canvas, UiController& ui) {
     text->raycastTarget = false;
     Place(text, {0.5f, 1}, {0, -150}, {400, 80});
     ui.Congratulation_text = text;
-    OnClick(
+    engine::Button* next =
         window_kit::MakeActionButton(card.body, "Continue", {0, 32}, {280, 68}, palette::kGreen, nullptr, "ui_continue")
-            .button,
-        ui, [](UiController& u) { u.CloseCongratulation_panel(); });
+            .button;
+    OnClick(next, ui, [](UiController& u) { u.CloseCongratulation_panel(); });
     ui.congratulation_panel = card.window;
     card.window->SetActive(false);
+    window_kit::OnWindowStack(card.window, next);
 
     // Gold from the middle of the screen, with bursts of the palette's colours.
     engine::RectTransform* pivot = UiBuilder::CreateRect(canvas, "Confetti", Vec2(10));

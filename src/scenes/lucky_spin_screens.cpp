@@ -108,6 +108,7 @@ void BuildPrizePanel(engine::GameObject* body, LuckySpinController& spin) {
                                                                   window_kit::kPlain, nullptr, "ui_claim");
     plain.label->SetColor(palette::kInk);
     OnClick(plain.button, spin, [](LuckySpinController& s) { s.GetReward(); });
+    window_kit::OnWindowStack(card.window, nullptr);  // a prize to take: Escape leaves it
     window_kit::ActionButton twice = window_kit::MakeActionButton(card.body, "ClaimX2", {106, 22}, {196, 66},
                                                                   window_kit::kAdGreen, "film", "ui_claim_x2");
     OnClick(twice.button, spin, [](LuckySpinController& s) { s.GetRewardX2(); });
@@ -122,10 +123,11 @@ void BuildYouWinPanel(engine::GameObject* canvas, LuckySpinController& spin) {
     text->SetBold(true);
     Place(text, {0.5f, 1}, {0, -140}, {380, 90});
     spin.luckySpin_youwin_Text = text;
-    OnClick(
+    engine::Button* collect =
         window_kit::MakeActionButton(card.body, "Collect", {0, 30}, {260, 66}, palette::kGreen, nullptr, "ui_collect")
-            .button,
-        spin, [](LuckySpinController& s) { s.CloseYouWinPanel(); });
+            .button;
+    OnClick(collect, spin, [](LuckySpinController& s) { s.CloseYouWinPanel(); });
+    window_kit::OnWindowStack(card.window, collect);
     spin.luckySpin_youwin_Panel = card.window;
     card.window->SetActive(false);
 }
@@ -152,9 +154,11 @@ void BuildLuckySpinScreens(engine::GameObject* canvas, LuckySpinController& spin
     BuildWheel(card.body, spin);
     BuildTurnButtons(card.body, spin);
     // Closing mid-turn would hide the prize; the wheel finishes first.
-    OnClick(window_kit::CloseButton(card.body), spin, [](LuckySpinController& s) {
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, spin, [](LuckySpinController& s) {
         if (!s._isStarted) s.CloseWindow();
     });
+    window_kit::OnWindowStack(dim->gameObject(), close, true);
     BuildPrizePanel(card.body, spin);
     spin.winodow = dim->gameObject();
     dim->transform().SetLocalScale(engine::Vec3(0));

@@ -35,6 +35,7 @@
 #include "scenes/progression_screens.hpp"
 #include "scenes/reward_controls.hpp"
 #include "scenes/store_screen.hpp"
+#include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
 #include "scenes/window_kit.hpp"
@@ -99,6 +100,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildRewardScreens(scene, canvas, column);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
+    canvas->AddComponent<SaveRestoredNotice>();
 }
 
 // One level template per picture file; a file that cannot be used leaves its level empty.

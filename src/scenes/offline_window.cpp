@@ -51,8 +51,9 @@ void BuildOfflineWindow(engine::GameObject* canvas, progression::OfflineEarnings
     offline.howMuchEarnText = Rich(card.body, "Earned", 34, -178, 100);
     offline.maxOfflineTimeText = LimitTile(card.body, "MaxTime", -102, "clock-o");
     offline.maxOfflineGearText = LimitTile(card.body, "Strength", 102, "bolt");
-    OnClick(window_kit::CloseButton(card.body), offline,
-            [](progression::OfflineEarnings& o) { o.CloseOfflineWindow(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, offline, [](progression::OfflineEarnings& o) { o.CloseOfflineWindow(); });
+    window_kit::OnWindowStack(card.window, close);
 
     const window_kit::ActionButton ad =
         window_kit::MakeActionButton(card.body, "WithAd", {0, 184}, kWide, window_kit::kAdGreen, "video-camera");

@@ -49,9 +49,11 @@ void BuildPrestigeWindow(engine::GameObject* canvas, UiController& ui) {
                                          "ui_restart")
                 .button,
             ui, [](UiController& u) { u.OpenWarningWindow(); });
-    OnClick(window_kit::CloseButton(card.body), ui, [](UiController& u) { u.ClosePrestigeWindow(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, ui, [](UiController& u) { u.ClosePrestigeWindow(); });
     ui.prestigeMain_window = card.window;
     card.window->SetActive(false);
+    window_kit::OnWindowStack(card.window, close);
 }
 
 void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
@@ -67,6 +69,7 @@ void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
     OnClick(cancel.button, ui, [](UiController& u) { u.CloseWarningWindow(); });
     ui.prestigeWarning_window = card.window;
     card.window->SetActive(false);
+    window_kit::OnWindowStack(card.window, cancel.button);
 }
 
 void BuildLoaderPanel(engine::GameObject* canvas, UiController& ui) {

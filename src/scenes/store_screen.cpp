@@ -120,7 +120,8 @@ void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store
     window_kit::Card card =
         window_kit::MakeCard(dim->gameObject(), "Card", kCard, "shopping-cart", palette::kAccent, "ui_store", nullptr);
     card.window->transform().rect()->SetAnchoredPosition({0, -30});
-    OnClick(window_kit::CloseButton(card.body), store, [](progression::StorePanel& s) { s.CloseStore(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, store, [](progression::StorePanel& s) { s.CloseStore(); });
 
     const engine::ScrollList list =
         UiBuilder::CreateScrollList(card.body, "Items", {0, 0}, {1, 1}, engine::Vec4(14, 14, 14, 110), 8);
@@ -144,6 +145,7 @@ void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store
     for (const Offer& offer : travels) OfferRow(content, offer);
 
     store.storePanel->transform().SetLocalScale(engine::Vec3(0));
+    window_kit::OnWindowStack(store.storePanel.get(), close, true);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "game/ui_controller.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/tab_keys.hpp"
 #include "scenes/widgets.hpp"
 #include "text/localization/translate_me.hpp"
 
@@ -44,6 +45,7 @@ void BuildTabBar(engine::GameObject* canvas, UiController& ui) {
     barRect->SetPivot({0.5f, 0});
     barRect->SetAnchoredPosition({0, kBarInset});
     barRect->SetSizeDelta({-2 * kBarInset, kTabBarHeight});
+    bar->gameObject()->AddComponent<TabKeys>()->ui = &ui;
 
     ui.acitveChoisePartyIco = Color::White();
     ui.nonAcitveChoisePartyIco = palette::kInkSoft;

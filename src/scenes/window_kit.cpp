@@ -1,5 +1,6 @@
 #include "scenes/window_kit.hpp"
 
+#include "platform/ui/window_stack.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
 #include "text/localization/translate_me.hpp"
@@ -61,6 +62,16 @@ engine::Button* CloseButton(engine::GameObject* body) {
     engine::Button* button = UiBuilder::CreateButton(body, "Close", "\u00D7", Vec2(48), style);
     Place(button, {1, 1}, {-14, -14}, Vec2(48));
     return button;
+}
+
+void OnWindowStack(engine::GameObject* window, engine::Button* closeButton, bool shownByScale) {
+    // Added while the window is inactive or at scale 0, so it is not taken for shown now.
+    auto* stacked = window->AddComponent<engine::StackedWindow>();
+    stacked->closeButton = closeButton;
+    stacked->mustAnswer = closeButton == nullptr;
+    stacked->shownByScale = shownByScale;
+    // Taken for shown by its activation while at scale 0: off the stack again.
+    if (shownByScale && window->transform().localScale().x <= 0) stacked->SetShownByScale(false);
 }
 
 ActionButton MakeActionButton(engine::GameObject* body, const char* name, Vec2 position, Vec2 size, Color color,

@@ -32,6 +32,11 @@ Card MakeModalCard(engine::GameObject* parent, const char* name, engine::Vec2 si
 
 // A round "×" at the top right corner of the card.
 engine::Button* CloseButton(engine::GameObject* body);
+
+// Puts a window on the window stack while it is shown: Escape then does what
+// its close button does (nothing while that is hidden). A window without one
+// keeps the Escape: it is closed by its own buttons.
+void OnWindowStack(engine::GameObject* window, engine::Button* closeButton, bool shownByScale = false);
 // A wide rounded button at a point of the card (anchor bottom centre), with
 // an optional icon at its left and a label filling the rest.
 struct ActionButton {

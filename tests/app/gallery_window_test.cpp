@@ -6,68 +6,46 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <sstream>
 #include <thread>
 
-#include "child_process.hpp"
+#include "game_window.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
+#include "harness/xvfb_display.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/sdl/png_file.hpp"
-#include "xvfb_display.hpp"
 
 namespace {
 
 using app_testing::ChildProcess;
+using app_testing::Point;
 using app_testing::RunCommand;
 using app_testing::WaitForText;
 using namespace std::chrono_literals;
 
-// Places in the 540 × 960 window.
-constexpr int kGalleryButtonX = 130, kGalleryButtonY = 436;
-constexpr int kFrameX = 270, kFrameY = 310;
+// Places in the 540 × 960 game.
+constexpr Point kGalleryButton{130, 436};
+constexpr Point kFrame{270, 310};
 // A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall (21).
 constexpr int kDragFromX = 100, kDragToX = 400, kDragY = 450;
 
-class GalleryWindow {
-public:
-    explicit GalleryWindow(const app_testing::EnvironmentChanges& environment) : environment_(environment) {}
-
-    bool Find() {
-        const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
-        std::istringstream(search.output) >> id_;
-        return !id_.empty();
+// A drag to the right, slow enough for a loaded machine's frames to see the
+// press, every step and the release apart.
+int DragRight(const app_testing::GameWindow& window, const app_testing::EnvironmentChanges& environment) {
+    const Point origin = window.origin();
+    auto at = [&](int x) {
+        return std::vector<std::string>{"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + kDragY)};
+    };
+    std::vector<std::string> command{"/usr/bin/xdotool"};
+    auto add = [&](const std::vector<std::string>& parts) { command.insert(command.end(), parts.begin(), parts.end()); };
+    add(at(kDragFromX));
+    add({"mousedown", "1", "sleep", "0.3"});
+    for (int x = kDragFromX + 30; x <= kDragToX; x += 30) {
+        add(at(x));
+        add({"sleep", "0.1"});
     }
-    int XDo(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
-        return RunCommand(arguments, environment_, 10s).status;
-    }
-    int Click(int x, int y) {
-        return XDo({"mousemove", "--window", id_, std::to_string(x), std::to_string(y), "click", "1"});
-    }
-    // A drag to the right, slow enough for a loaded machine's frames to see
-    // the press, every step and the release apart.
-    int DragRight() {
-        std::vector<std::string> moves{"mousemove", "--window", id_, std::to_string(kDragFromX), std::to_string(kDragY),
-                                       "mousedown", "1", "sleep", "0.3"};
-        for (int x = kDragFromX + 30; x <= kDragToX; x += 30) {
-            for (const std::string& part : {std::string("mousemove"), std::string("--window"), id_, std::to_string(x),
-                                            std::to_string(kDragY), std::string("sleep"), std::string("0.1")}) {
-                moves.push_back(part);
-            }
-        }
-        moves.insert(moves.end(), {"sleep", "0.3", "mouseup", "1"});
-        return XDo(moves);
-    }
-    void Grab(const std::string& name) {
-        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-        RunCommand({"/usr/bin/import", "-window", "root", (std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name).string()},
-                   environment_, 15s);
-    }
-
-private:
-    app_testing::EnvironmentChanges environment_;
-    std::string id_;
-};
+    add({"sleep", "0.3", "mouseup", "1"});
+    return RunCommand(command, environment, 10s).status;
+}
 
 TEST(GalleryWindowTest, TappingTheFirstFrameAfterDraggingAlongTheWallOpensTheFirstPicture) {
     testing_support::TempDir dir;
@@ -89,19 +67,17 @@ TEST(GalleryWindowTest, TappingTheFirstFrameAfterDraggingAlongTheWallOpensTheFir
     ASSERT_TRUE(WaitForText(log, "Window: first frame shown", 20s)) << app_testing::ReadFile(dir / "output.txt");
     std::this_thread::sleep_for(3s);  // the loader closes
 
-    GalleryWindow window(environment);
-    ASSERT_TRUE(window.Find());
-    ASSERT_EQ(window.Click(kGalleryButtonX, kGalleryButtonY), 0);
-    std::this_thread::sleep_for(800ms);
-    window.Grab("gallery_open_at_picture_2.png");
+    const auto window = app_testing::GameWindow::Find(environment);
+    ASSERT_TRUE(window.found());
+    ASSERT_TRUE(window.Click(kGalleryButton, 800ms));
+    window.Grab("gallery_open_at_picture_2.png", kFrame);
     for (int picture = 2; picture > 0; --picture) {
-        ASSERT_EQ(window.DragRight(), 0);
+        ASSERT_EQ(DragRight(window, environment), 0);
         std::this_thread::sleep_for(1500ms);  // the camera settles on the nearest picture
     }
-    window.Grab("gallery_at_picture_0.png");
-    ASSERT_EQ(window.Click(kFrameX, kFrameY), 0);
-    std::this_thread::sleep_for(800ms);
-    window.Grab("gallery_closed_on_picture_0.png");
+    window.Grab("gallery_at_picture_0.png", kFrame);
+    ASSERT_TRUE(window.Click(kFrame, 800ms));
+    window.Grab("gallery_closed_on_picture_0.png", kFrame);
 
     game->Signal(SIGTERM);
     ASSERT_TRUE(game->WaitForExit(10s));

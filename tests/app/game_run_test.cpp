@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/sdl/png_file.hpp"
@@ -91,7 +91,8 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsExitWithTwo) {
     const auto help = RunCommand({BRUSHWORK_BINARY, "--help"}, {}, 10s);
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--data-dir", "--headless", "--frame-time", "--quit-after", "--screenshot", "--after",
-                               "--dev", "--help"}) {
+                               "--dev", "--list-backups", "--restore-backup", "--export-save", "--import-save", "--version",
+                               "--help"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     struct Case {
@@ -101,7 +102,10 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsExitWithTwo) {
     const Case cases[] = {{{"--bogus"}, "Unknown option \"--bogus\""},
                           {{"--frame-time", "fast"}, "--frame-time needs a number of seconds"},
                           {{"--quit-after"}, "--quit-after needs a number of seconds"},
-                          {{"--data-dir"}, "--data-dir needs a value"}};
+                          {{"--data-dir"}, "--data-dir needs a value"},
+                          {{"--restore-backup"}, "--restore-backup needs a value"},
+                          {{"--list-backups", "--restore-backup", "x"}, "each run on their own"},
+                          {{"--export-save", "a.json", "--import-save", "b.json"}, "each run on their own"}};
     for (const auto& c : cases) {
         std::vector<std::string> command{BRUSHWORK_BINARY};
         command.insert(command.end(), c.arguments.begin(), c.arguments.end());

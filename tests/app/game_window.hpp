@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 
 namespace app_testing {
 

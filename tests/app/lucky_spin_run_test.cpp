@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "core/formatting/general_number.hpp"
 #include "game_window.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "xvfb_display.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <thread>
 
-#include "child_process.hpp"
 #include "game_window.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
-#include "xvfb_display.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 

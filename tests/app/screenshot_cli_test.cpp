@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/sdl/png_file.hpp"
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <thread>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "xvfb_display.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 

@@ -6,25 +6,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <sstream>
 #include <thread>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 #include "harness/temp_dir.hpp"
+#include "harness/xvfb_display.hpp"
 #include "platform/sdl/png_file.hpp"
-#include "xvfb_display.hpp"
+#include "x_session.hpp"
 
 namespace {
 
 using app_testing::ChildProcess;
 using app_testing::RunCommand;
 using app_testing::WaitForText;
+using app_testing::WindowPlace;
 using namespace std::chrono_literals;
-
-struct WindowPlace {
-    std::string id;
-    int x = 0, y = 0;
-};
 
 class WindowClickTest : public ::testing::Test {
 protected:
@@ -37,51 +33,29 @@ protected:
     void SetUp() override {
         ASSERT_NE(display_, nullptr) << displayError_;
         environment_ = {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
+        x_.emplace(environment_);
         game_ = ChildProcess::Start({BRUSHWORK_BINARY, "--scene", "WidgetTest", "--data-dir", (dir_ / "data").string()},
                                     environment_, dir_ / "output.txt");
         ASSERT_NE(game_, nullptr);
         ASSERT_TRUE(WaitForText(LogFile(), "Window: x11", 15s)) << app_testing::ReadFile(dir_ / "output.txt");
         ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 10s));
-        window_ = FindWindow();
+        window_ = x_->FindWindow();
         ASSERT_FALSE(window_.id.empty()) << "no Brushwork window on " << display_->name();
     }
 
     std::filesystem::path LogFile() const { return dir_ / "data" / "brushwork.log"; }
 
-    WindowPlace FindWindow() {
-        const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
-        WindowPlace place;
-        std::istringstream(search.output) >> place.id;
-        if (place.id.empty()) return place;
-        const auto geometry = RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", place.id}, environment_, 5s);
-        std::istringstream lines(geometry.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("X=", 0) == 0) place.x = std::stoi(line.substr(2));
-            if (line.rfind("Y=", 0) == 0) place.y = std::stoi(line.substr(2));
-        }
-        return place;
-    }
-
     // The status panel's colour as the X server shows it.
     std::array<std::uint8_t, 4> StatusColour(const std::string& name) {
-        const auto file = ArtifactFile(name);
-        const auto grab = RunCommand({"/usr/bin/import", "-window", "root", file.string()}, environment_, 15s);
-        EXPECT_EQ(grab.status, 0) << grab.output;
-        const auto image = engine::sdl::LoadPng(file);
+        const auto image = x_->GrabScreen(name);
+        EXPECT_TRUE(image) << name;
         if (!image) return {};
         return image->At(window_.x + 120, window_.y + 110);
     }
 
-    static std::filesystem::path ArtifactFile(const std::string& name) {
-        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-        return std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
-    }
-
     void XDo(const std::vector<std::string>& arguments) {
-        std::vector<std::string> command{"/usr/bin/xdotool"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        const auto result = RunCommand(command, environment_, 10s);
-        ASSERT_EQ(result.status, 0) << result.output;
+        std::string output;
+        ASSERT_TRUE(x_->XDo(arguments, &output)) << output;
     }
 
     void QuitsNormally() {
@@ -96,6 +70,7 @@ protected:
     static inline std::string displayError_;
     testing_support::TempDir dir_;
     app_testing::EnvironmentChanges environment_;
+    std::optional<app_testing::XSession> x_;
     std::unique_ptr<ChildProcess> game_;
     WindowPlace window_;
 };

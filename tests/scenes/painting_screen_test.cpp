@@ -10,6 +10,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/ui_builder.hpp"
+#include "platform/ui/window_stack.hpp"
 #include "platform/ui/rich_label.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/prefs/prefs_store.hpp"
@@ -89,6 +91,26 @@ TEST_F(PaintingScreenTest, TheTabBarSwitchesTheListAndThePictureIsNamed) {
     world.Click(ui->secondX_label->gameObject()->parent());
     EXPECT_EQ(UiController::GlobalSecondX, 10);
     EXPECT_EQ(ui->secondX_label->text(), "X10");
+}
+
+TEST_F(PaintingScreenTest, TheDigitKeysChooseTabsUnlessAWindowIsOpen) {
+    const std::pair<engine::Key, std::int32_t> keys[] = {{engine::Key::Alpha2, production::kTonesTab},
+                                                         {engine::Key::Alpha4, production::kUpgradesTab},
+                                                         {engine::Key::Alpha3, production::kColorsTab},
+                                                         {engine::Key::Alpha1, production::kLinesTab}};
+    for (const auto& [key, tab] : keys) {
+        world.PressKey(key);
+        EXPECT_EQ(UiController::curTypeGunPartyInPrefab, tab);
+        EXPECT_EQ(UiController::LastCategory(), tab) << "remembered as a click would";
+    }
+    engine::GameObject* window = engine::UiBuilder::CreateCanvas(world.engine(), "SomeWindow")->gameObject();
+    window->AddComponent<engine::StackedWindow>();
+    world.PressKey(engine::Key::Alpha2);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kLinesTab) << "the window is in front";
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(window->activeSelf());
+    world.PressKey(engine::Key::Alpha2);
+    EXPECT_EQ(UiController::curTypeGunPartyInPrefab, production::kTonesTab);
 }
 
 TEST_F(PaintingScreenTest, APressAndReleaseWithinOneFrameBuysOnce) {

@@ -33,7 +33,7 @@ constexpr auto kSceneKeys = std::to_array<std::string_view>({
     "ui_tab_lines", "ui_tab_tones", "ui_tab_colors", "ui_tab_upgrades", "ui_money", "ui_gems",
     "ui_income", "ui_per_tap", "ui_buy_x", "ui_loading", "ui_gallery", "ui_back", "ui_settings",
     "ui_sound", "ui_music", "ui_vibration", "ui_language", "ui_on", "ui_off", "ui_ok", "ui_cancel",
-    "ui_close", "ui_claim", "ui_claim_x2", "ui_watch_ad", "ui_no_thanks", "ui_yes", "ui_no",
+    "ui_close", "ui_save_restored_title", "ui_save_restored_text", "ui_claim", "ui_claim_x2", "ui_watch_ad", "ui_no_thanks", "ui_yes", "ui_no",
     "ui_buy", "ui_no_connection", "ui_no_connection_text", "ui_need_more_gems",
     "ui_need_more_gems_text", "ui_store", "ui_welcome_back", "ui_offline_earnings_text",
     "ui_speed_boost", "ui_time_travel", "ui_prestige", "ui_daily_gifts", "ui_day",

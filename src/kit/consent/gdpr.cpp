@@ -11,6 +11,7 @@
 #include "platform/http/url_encoding.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/ui/window_stack.hpp"
 
 namespace Brindlewerk::GDPR {
 namespace {
@@ -97,6 +98,14 @@ void GDPR::ShowWindow(std::function<void()> CloseCallback) {
     ChangeTab(TabType::Settings);
     TakeAnimator();  // the window may be opened before its first frame
     if (myAnimator) myAnimator->Play("Open");
+    engine::WindowStack* windows = engine::WindowStack::Of(engine::Engine::Current());
+    if (windows && !windowStackId_) {
+        engine::Ref<GDPR> self(this);
+        windowStackId_ = windows->Push(gameObject(), [self] {
+            if (self) self->HideWindow();
+            return true;
+        });
+    }
 }
 
 void GDPR::ChangeTab(TabType Type) {
@@ -134,6 +143,10 @@ void GDPR::UpdateAllowedStatus() {
 }
 
 void GDPR::HideWindow() {
+    if (engine::WindowStack* windows = engine::WindowStack::Of(engine::Engine::Current()); windows && windowStackId_) {
+        windows->Remove(windowStackId_);
+    }
+    windowStackId_ = 0;
     TakeAnimator();
     if (myAnimator) myAnimator->Play("Close");
     if (OnWindowClosed) OnWindowClosed();

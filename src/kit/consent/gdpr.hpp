@@ -87,6 +87,7 @@ private:
     engine::TimedTask CloseBanner();
     engine::TimedTask Mail(std::string message);
     bool duplicate_ = false;
+    int windowStackId_ = 0;  // on the window stack while shown, so Escape closes it
 };
 
 }  // namespace Brindlewerk::GDPR

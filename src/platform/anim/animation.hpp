@@ -45,6 +45,7 @@ public:
 
     void OnEnable() override;
     void Evaluate(float deltaSeconds) override;
+    bool animating() const override { return playing_; }
 
 private:
     bool Begin(std::shared_ptr<const AnimationClip> played, const std::string& name);

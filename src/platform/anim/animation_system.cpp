@@ -34,6 +34,10 @@ void AnimationSystem::Unregister(AnimatedBehaviour* player) {
     it->Reset();
 }
 
+bool AnimationSystem::moving() const {
+    return std::any_of(players_.begin(), players_.end(), [](const auto& player) { return player && player->animating(); });
+}
+
 std::size_t AnimationSystem::playerCount() const {
     const auto alive = [](const auto& player) { return bool(player); };
     return static_cast<std::size_t>(std::count_if(players_.begin(), players_.end(), alive));

@@ -21,6 +21,8 @@ public:
     void OnDisable() override;
     // Moves on by one frame of this many seconds and poses the object.
     virtual void Evaluate(float deltaSeconds) = 0;
+    // False while there is nothing to play (a clip that ended), so frames may be skipped.
+    virtual bool animating() const { return true; }
 };
 
 class AnimationSystem final : public FrameSystem {
@@ -31,6 +33,7 @@ public:
     void Register(AnimatedBehaviour* player);
     void Unregister(AnimatedBehaviour* player);
     std::size_t playerCount() const;
+    bool moving() const override;
 
 private:
     Engine& engine_;

@@ -3,6 +3,7 @@
 #include "platform/desktop_ads/promo_painting.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "platform/ui/window_stack.hpp"
 
 namespace desktop_ads {
 namespace {
@@ -36,6 +37,10 @@ AdPanel* AdPanel::Open(KitUi& ui, bool withReward, ClosedHandler onClosed) {
     engine::Image* backdrop = UiBuilder::CreatePanel(&ui.Canvas(), withReward ? "RewardedAd" : "InterstitialAd", {0, 0},
                                                      {1, 1}, Vec4(0), kBackdrop);
     auto* panel = backdrop->gameObject()->AddComponent<AdPanel>();
+    engine::Ref<AdPanel> self(panel);
+    backdrop->gameObject()->AddComponent<engine::StackedWindow>()->close = [self] {
+        if (self) self->Close();
+    };
     panel->withReward_ = withReward;
     panel->onClosed_ = std::move(onClosed);
     panel->rewardInText_ = ui.Text("ui_ad_reward_in");
@@ -85,10 +90,6 @@ engine::TimedTask AdPanel::Countdown() {
     rewardEarned_ = true;
     countdown_->SetText(rewardReadyText_);
     countdownPill_->SetColor(kEarned);
-}
-
-void AdPanel::Update() {
-    if (engine::GetInput().GetKeyDown(engine::Key::Escape)) Close();
 }
 
 void AdPanel::Close() {

@@ -2,7 +2,7 @@
 // The full-screen ad: a card promoting the game, with a close button. A
 // rewarded panel counts kRewardSeconds of real time down on screen; closing
 // it after that earns the reward, closing it sooner does not. Escape closes
-// it too.
+// it too (the panel is on the window stack).
 
 #include <functional>
 #include <string>
@@ -24,7 +24,6 @@ public:
 
     static AdPanel* Open(KitUi& ui, bool withReward, ClosedHandler onClosed);
 
-    void Update() override;
     void Close();
 
     bool withReward() const { return withReward_; }

@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "platform/ui/window_stack.hpp"
 
 namespace desktop_ads {
 namespace {
@@ -26,6 +27,8 @@ ConsentDialog* ConsentDialog::Open(KitUi& ui, AnswerHandler onAnswer) {
     // The dim layer catches every pointer: the question must be answered first.
     engine::Image* dim = UiBuilder::CreatePanel(&ui.Canvas(), "ConsentDialog", {0, 0}, {1, 1}, Vec4(0), kDim);
     auto* dialog = dim->gameObject()->AddComponent<ConsentDialog>();
+    // On the stack so Escape does not reach the windows below; it needs an answer, not Escape.
+    dim->gameObject()->AddComponent<engine::StackedWindow>()->mustAnswer = true;
     dialog->onAnswer_ = std::move(onAnswer);
 
     engine::Image* window =

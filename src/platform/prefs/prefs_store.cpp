@@ -11,6 +11,7 @@
 #include "platform/prefs/damaged_file.hpp"
 #include "platform/prefs/prefs_database.hpp"
 #include "platform/prefs/prefs_value.hpp"
+#include "platform/prefs/store_backups.hpp"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ struct StoreState {
     bool readOnly = false;
     // The game saves every second; a lasting fault is logged once per distinct text.
     std::set<std::string> reportedSaveErrors;
+    std::optional<std::string> restoredBackup;
 };
 
 StoreState& State() {
@@ -92,6 +94,23 @@ bool WritePending(PrefsDatabase& database) {
     return database.Commit();
 }
 
+// A damaged store comes back from its newest intact backup when there is one.
+bool OpenFromBackup(const std::filesystem::path& file, const std::filesystem::path& aside, const std::string& reason) {
+    auto& state = State();
+    auto restored = StoreBackups(file).RestoreNewestIntact();
+    if (!restored) return false;
+    PrefsOpening opening = PrefsDatabase::Open(file, state.entries);
+    if (!opening.database) {
+        Log::Warning("Prefs: the restored backup " + *restored + " cannot be opened (" + opening.reason + ")");
+        return false;
+    }
+    state.database = std::move(opening.database);
+    state.restoredBackup = *restored;
+    Log::Warning("Prefs: " + file.string() + " was damaged (" + reason + "); moved it to " + aside.string() +
+                 " and restored the backup " + *restored);
+    return true;
+}
+
 void OpenFresh(const std::filesystem::path& file, const std::filesystem::path& backup, const std::string& reason) {
     auto& state = State();
     PrefsOpening fresh = PrefsDatabase::Open(file, state.entries);
@@ -132,7 +151,7 @@ void PrefsStore::Open(const std::filesystem::path& file) {
     if (opening.fault == PrefsOpenFault::Damaged) {
         std::string moveError;
         if (auto backup = MoveDamagedFileAside(file, moveError)) {
-            OpenFresh(file, *backup, opening.reason);
+            if (!OpenFromBackup(file, *backup, opening.reason)) OpenFresh(file, *backup, opening.reason);
             return;
         }
         opening.reason += "; it could not be moved aside: " + moveError;
@@ -156,6 +175,8 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 }
 
 void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+std::optional<std::string> PrefsStore::TakeRestoredBackup() { return std::exchange(State().restoredBackup, std::nullopt); }
 
 bool PrefsStore::HasKey(const std::string& key) { return State().entries.contains(key); }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,10 +14,14 @@ namespace engine {
 class PrefsStore {
 public:
     // Opens or creates the store file and loads every entry. A damaged file is
-    // moved aside and a fresh store started. A file that cannot be written (a
-    // read-only folder or file) is played from, and every Save fails. An open
-    // store is closed first, dropping what it had not saved.
+    // moved aside, and the newest intact backup (store_backups.hpp) takes its
+    // place, or a fresh store when there is none. A file that cannot be
+    // written (a read-only folder or file) is played from, and every Save
+    // fails. An open store is closed first, dropping what it had not saved.
     static void Open(const std::filesystem::path& file);
+    // The backup a damaged store was replaced by at the last Open, if it was;
+    // told once (the player is told once), then forgotten.
+    static std::optional<std::string> TakeRestoredBackup();
     // Drops every entry and pending change; the store is in memory only again.
     static void Close();
 

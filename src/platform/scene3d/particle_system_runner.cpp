@@ -14,6 +14,10 @@ void ParticleSystemRunner::Remove(ParticleSystem* system) {
     std::erase_if(systems_, [system](const Ref<ParticleSystem>& entry) { return entry.get() == system; });
 }
 
+bool ParticleSystemRunner::moving() const {
+    return std::any_of(systems_.begin(), systems_.end(), [](const Ref<ParticleSystem>& entry) { return entry && entry->isPlaying(); });
+}
+
 void ParticleSystemRunner::AfterUpdate() {
     std::erase_if(systems_, [](const Ref<ParticleSystem>& entry) { return !entry; });
     const float delta = Time::deltaTime();

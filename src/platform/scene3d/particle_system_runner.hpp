@@ -18,6 +18,7 @@ public:
     void Remove(ParticleSystem* system);
     void AfterUpdate() override;
     std::size_t systemCount() const { return systems_.size(); }
+    bool moving() const override;
 
 private:
     std::vector<Ref<ParticleSystem>> systems_;

@@ -41,6 +41,8 @@ std::optional<BillboardBatch> BillboardBatch::Create() {
 
 BillboardBatch::BillboardBatch(ShaderProgram program)
     : program_(std::move(program)),
+      projection_(program_.Uniform("uViewProjection")),
+      texture_(program_.Uniform("uTexture")),
       batch_({{0, 3, GL_FLOAT, GL_FALSE, offsetof(BillboardVertex, position)},
               {1, 2, GL_FLOAT, GL_FALSE, offsetof(BillboardVertex, uv)},
               {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(BillboardVertex, color)}}) {}
@@ -53,8 +55,8 @@ void BillboardBatch::Begin(const Mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    program_.Set("uViewProjection", viewProjection);
-    program_.Set("uTexture", 0);
+    ShaderProgram::Set(projection_, viewProjection);
+    ShaderProgram::Set(texture_, 0);
 }
 
 void BillboardBatch::End() {

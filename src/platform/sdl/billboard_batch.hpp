@@ -32,6 +32,8 @@ private:
     explicit BillboardBatch(ShaderProgram program);
 
     ShaderProgram program_;
+    GLint projection_;
+    GLint texture_;
     VertexBatch<BillboardVertex> batch_;
 };
 

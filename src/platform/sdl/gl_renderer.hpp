@@ -1,36 +1,52 @@
 #pragma once
-// The engine's renderer over OpenGL: every frame it clears the target, draws
-// the 3-D world through each camera and the UI canvases on top. The 3-D
-// shaders are built when the first camera appears, so a start-up screen of
-// UI alone does not wait for them.
+// The engine's renderer over OpenGL: a frame clears the target, draws the
+// 3-D world through each camera and the UI canvases on top. The 3-D shaders
+// are built when the first camera appears, so a start-up screen of UI alone
+// does not wait for them.
+//
+// Drawing on change: when asked, a frame is drawn only if what it would show
+// can differ from the last one drawn (the draw revision, the 3-D state's
+// digest, live particles, or Invalidate after a window event); otherwise the
+// target keeps the last frame and drewLastFrame() is false.
 
 #include <memory>
 #include <optional>
 
 #include "platform/engine.hpp"
 #include "platform/sdl/frame_stats.hpp"
+#include "platform/sdl/scene_contents.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/texture_atlas.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
 #include "platform/sdl/ui_renderer.hpp"
+#include "platform/ui/ui_draw_list.hpp"
 
 namespace engine::sdl {
 
 class GlRenderer final : public Renderer {
 public:
-    // Null (logged) when the UI shader cannot be built.
-    static std::unique_ptr<GlRenderer> Create(Engine& engine, std::shared_ptr<FontLibrary> fonts);
+    // Null (logged) when the UI shader cannot be built. samples: antialiasing
+    // of the 3-D view (0 or 1: none).
+    static std::unique_ptr<GlRenderer> Create(Engine& engine, std::shared_ptr<FontLibrary> fonts, int samples);
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Where frames go: the window (framebuffer 0) or another framebuffer, of this size.
     void SetTarget(PixelSize size, GLuint framebuffer = 0);
     void Render() override;
+    void SetDrawOnlyOnChange(bool onlyOnChange) { onlyOnChange_ = onlyOnChange; }
+    // The next frame is drawn whatever changed (the window was exposed or resized).
+    void Invalidate() { invalidated_ = true; }
+    bool drewLastFrame() const { return drew_; }
 
     const FrameStats& lastFrame() const { return stats_; }
 
 private:
-    GlRenderer(Engine& engine, std::unique_ptr<TextureAtlas> atlas, std::unique_ptr<TextRasterizer> text, UiRenderer ui);
+    GlRenderer(Engine& engine, std::unique_ptr<TextureAtlas> atlas, std::unique_ptr<TextRasterizer> text, UiRenderer ui,
+               int samples);
+    // What the frame shows, walked again only when the object tree changed.
+    const SceneContents& Contents();
+    bool Unchanged(std::uint64_t sceneDigest) const;
     // Null when the 3-D shaders cannot be built (reported once).
     SceneRenderer* Scene();
 
@@ -39,10 +55,20 @@ private:
     std::unique_ptr<TextRasterizer> text_;
     std::optional<SceneRenderer> scene_;
     bool sceneFailed_ = false;
+    int samples_;
     UiRenderer ui_;
+    UiDrawListBuilder drawList_;
     PixelSize target_;
     GLuint framebuffer_ = 0;
     FrameStats stats_;
+    SceneContents contents_;
+    std::uint64_t contentsRevision_ = 0;
+    bool hasContents_ = false;
+    bool onlyOnChange_ = false;
+    bool invalidated_ = true;
+    bool drew_ = false;
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t drawnSceneDigest_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -33,8 +33,9 @@ Created TryCreate(const WindowSettings& settings, int samples) {
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     Created created;
-    created.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height, flags);
+    created.window = SDL_CreateWindow(settings.title.c_str(), settings.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                      settings.y.value_or(SDL_WINDOWPOS_CENTERED), settings.width, settings.height,
+                                      flags);
     if (!created.window) return created;
     // Only a window the player sees can be dragged smaller; offscreen targets keep the size asked for.
     if (settings.resizable && settings.visible) {

@@ -23,6 +23,7 @@ public:
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
     void Present();
+    SDL_Window* handle() const { return window_; }
 
 private:
     GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}

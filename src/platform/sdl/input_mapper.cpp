@@ -44,6 +44,14 @@ Key InputMapper::KeyFromSdl(SDL_Keycode key) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Alpha1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Alpha2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Alpha3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Alpha4;
         default: return Key::Other;
     }
 }

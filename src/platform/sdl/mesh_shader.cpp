@@ -102,10 +102,11 @@ void main() {
     float edge = 0.0;
 #ifdef DISSOLVE
     {
+        if (uDissolveAmount >= 1.0) discard;
         float extent = max(max(uBoundsSize.x, uBoundsSize.y), max(uBoundsSize.z, 1e-6));
         float n = DissolvePattern((vObject - uBoundsMin) / extent * uNoiseScale);
         float cut = uDissolveAmount * (1.0 + uEdgeWidth) - uEdgeWidth;
-        if (uDissolveAmount >= 1.0 || n < cut) discard;
+        if (n < cut) discard;
         edge = 1.0 - smoothstep(cut, cut + uEdgeWidth, n);
     }
 #endif
@@ -134,7 +135,41 @@ std::optional<MeshShader> MeshShader::Create() {
     return MeshShader({std::move(*unlit), std::move(*lit), std::move(*dissolve)});
 }
 
-MeshShader::MeshShader(std::array<ShaderProgram, kVariants> variants) : variants_(std::move(variants)) {}
+MeshShader::Uniforms::Uniforms(const ShaderProgram& program)
+    : model(program.Uniform("uModel")),
+      viewProjection(program.Uniform("uViewProjection")),
+      normalMatrix(program.Uniform("uNormalMatrix")),
+      color(program.Uniform("uColor")),
+      dissolveAmount(program.Uniform("uDissolveAmount")),
+      edgeWidth(program.Uniform("uEdgeWidth")),
+      noiseScale(program.Uniform("uNoiseScale")),
+      edgeColor(program.Uniform("uEdgeColor")),
+      textured(program.Uniform("uTextured")),
+      texture(program.Uniform("uTexture")),
+      boundsMin(program.Uniform("uBoundsMin")),
+      boundsSize(program.Uniform("uBoundsSize")),
+      ambient(program.Uniform("uAmbient")),
+      cameraPosition(program.Uniform("uCameraPosition")),
+      cameraForward(program.Uniform("uCameraForward")),
+      orthographic(program.Uniform("uOrthographic")),
+      directionalCount(program.Uniform("uDirectionalCount")),
+      pointCount(program.Uniform("uPointCount")) {
+    for (std::size_t i = 0; i < LightSet::kMaxDirectional; ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        directionalDirection[i] = program.Uniform("uDirectionalDirection" + index);
+        directionalColor[i] = program.Uniform("uDirectionalColor" + index);
+    }
+    for (std::size_t i = 0; i < LightSet::kMaxPoint; ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        pointPosition[i] = program.Uniform("uPointPosition" + index);
+        pointColor[i] = program.Uniform("uPointColor" + index);
+        pointRange[i] = program.Uniform("uPointRange" + index);
+    }
+}
+
+MeshShader::MeshShader(std::array<ShaderProgram, kVariants> variants)
+    : variants_(std::move(variants)),
+      uniforms_{Uniforms(variants_[0]), Uniforms(variants_[1]), Uniforms(variants_[2])} {}
 
 void MeshShader::Begin(const Camera& camera, const LightSet& lights) {
     camera_ = &camera;
@@ -143,58 +178,59 @@ void MeshShader::Begin(const Camera& camera, const LightSet& lights) {
     current_ = nullptr;
 }
 
-ShaderProgram& MeshShader::Prepare(ShaderKind kind) {
+const MeshShader::Uniforms& MeshShader::Prepare(ShaderKind kind) {
     const std::size_t variant = kind == ShaderKind::Dissolve ? 2 : kind == ShaderKind::Lit ? 1 : 0;
     ShaderProgram& program = variants_[variant];
+    const Uniforms& u = uniforms_[variant];
     if (&program != current_) {
         program.Use();
         current_ = &program;
     }
-    if (preparedPass_[variant] == pass_) return program;
+    if (preparedPass_[variant] == pass_) return u;
     preparedPass_[variant] = pass_;
-    program.Set("uViewProjection", camera_->ProjectionMatrix() * camera_->ViewMatrix());
-    program.Set("uCameraPosition", camera_->transform().position());
-    program.Set("uCameraForward", camera_->transform().forward());
-    program.Set("uOrthographic", camera_->orthographic ? 1 : 0);
-    program.Set("uTexture", 0);
-    program.Set("uAmbient", lights_->ambient);
-    program.Set("uDirectionalCount", static_cast<int>(lights_->directional.size()));
+    using S = ShaderProgram;
+    S::Set(u.viewProjection, camera_->ProjectionMatrix() * camera_->ViewMatrix());
+    S::Set(u.cameraPosition, camera_->transform().position());
+    S::Set(u.cameraForward, camera_->transform().forward());
+    S::Set(u.orthographic, camera_->orthographic ? 1 : 0);
+    S::Set(u.texture, 0);
+    S::Set(u.ambient, lights_->ambient);
+    // The light set holds no more lights than the shader has room for.
+    S::Set(u.directionalCount, static_cast<int>(lights_->directional.size()));
     for (std::size_t i = 0; i < lights_->directional.size(); ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        program.Set("uDirectionalDirection" + index, lights_->directional[i].direction);
-        program.Set("uDirectionalColor" + index, lights_->directional[i].color);
+        S::Set(u.directionalDirection[i], lights_->directional[i].direction);
+        S::Set(u.directionalColor[i], lights_->directional[i].color);
     }
-    program.Set("uPointCount", static_cast<int>(lights_->points.size()));
+    S::Set(u.pointCount, static_cast<int>(lights_->points.size()));
     for (std::size_t i = 0; i < lights_->points.size(); ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
-        program.Set("uPointPosition" + index, lights_->points[i].position);
-        program.Set("uPointColor" + index, lights_->points[i].color);
-        program.Set("uPointRange" + index, std::max(lights_->points[i].range, 1e-3f));
+        S::Set(u.pointPosition[i], lights_->points[i].position);
+        S::Set(u.pointColor[i], lights_->points[i].color);
+        S::Set(u.pointRange[i], std::max(lights_->points[i].range, 1e-3f));
     }
-    return program;
+    return u;
 }
 
 void MeshShader::Draw(const GpuMesh& mesh, const Mat4& model, const Material* material, GLuint texture) {
     const ShaderKind kind = material ? material->shader : ShaderKind::Lit;
     const Color color = material ? material->color : Color::White();
-    ShaderProgram& program = Prepare(kind);
-    program.Set("uModel", model);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-    program.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
+    const Uniforms& u = Prepare(kind);
+    using S = ShaderProgram;
+    S::Set(u.model, model);
+    S::Set(u.normalMatrix, glm::transpose(glm::inverse(glm::mat3(model))));
+    S::Set(u.color, Vec4(color.r, color.g, color.b, color.a));
     if (kind == ShaderKind::Dissolve) {
-        program.Set("uDissolveAmount", std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
-        program.Set("uEdgeWidth", std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));
-        program.Set("uNoiseScale", std::max(material->GetFloat("_NoiseScale", 8.0f), 1e-3f));
-        program.Set("uEdgeColor", Vec3(1.0f, 0.72f, 0.3f));
+        S::Set(u.dissolveAmount, std::clamp(material->GetFloat("_DissolveAmount", 0), 0.0f, 1.0f));
+        S::Set(u.edgeWidth, std::max(material->GetFloat("_EdgeWidth", 0.08f), 1e-3f));
+        S::Set(u.noiseScale, std::max(material->GetFloat("_NoiseScale", 8.0f), 1e-3f));
+        S::Set(u.edgeColor, Vec3(1.0f, 0.72f, 0.3f));
     }
-    program.Set("uTextured", texture != 0 ? 1 : 0);
+    S::Set(u.textured, texture != 0 ? 1 : 0);
     if (texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    program.Set("uBoundsMin", mesh.boundsMin);
-    program.Set("uBoundsSize", mesh.boundsSize);
+    S::Set(u.boundsMin, mesh.boundsMin);
+    S::Set(u.boundsSize, mesh.boundsSize);
     glBindVertexArray(mesh.vertexArray.id());
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

@@ -33,11 +33,22 @@ public:
 private:
     static constexpr std::size_t kVariants = 3;  // unlit, lit, dissolve
 
+    // Where a variant's uniforms are, looked up once.
+    struct Uniforms {
+        explicit Uniforms(const ShaderProgram& program);
+        GLint model, viewProjection, normalMatrix, color, dissolveAmount, edgeWidth, noiseScale, edgeColor, textured,
+            texture, boundsMin, boundsSize, ambient, cameraPosition, cameraForward, orthographic, directionalCount,
+            pointCount;
+        std::array<GLint, LightSet::kMaxDirectional> directionalDirection, directionalColor;
+        std::array<GLint, LightSet::kMaxPoint> pointPosition, pointColor, pointRange;
+    };
+
     explicit MeshShader(std::array<ShaderProgram, kVariants> variants);
-    // The kind's program in use, with the camera and lights of this pass set.
-    ShaderProgram& Prepare(ShaderKind kind);
+    // The kind's uniforms, its program in use with the camera and lights of this pass set.
+    const Uniforms& Prepare(ShaderKind kind);
 
     std::array<ShaderProgram, kVariants> variants_;
+    std::array<Uniforms, kVariants> uniforms_;
     std::array<long, kVariants> preparedPass_{};
     long pass_ = 0;
     const Camera* camera_ = nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/particle_drawing.hpp"
+#include "platform/sdl/screen_extent.hpp"
 #include "platform/scene3d/view_volume.hpp"
 
 namespace engine::sdl {
@@ -12,11 +12,6 @@ namespace {
 
 // Copies of meshes and textures nobody holds any more are released this often.
 constexpr long kFramesBetweenSweeps = 120;
-
-struct PixelBox {
-    GLint x, y;
-    GLsizei width, height;
-};
 
 PixelBox ToPixels(const ViewRect& rect) {
     const GLint x = static_cast<GLint>(std::lround(rect.x));
@@ -42,11 +37,54 @@ void Clear(const Camera& camera, const PixelBox& box) {
 
 }  // namespace
 
-std::optional<SceneRenderer> SceneRenderer::Create() {
+std::optional<SceneRenderer> SceneRenderer::Create(int samples) {
     auto meshes = MeshShader::Create();
     auto billboards = BillboardBatch::Create();
     if (!meshes || !billboards) return std::nullopt;
-    return SceneRenderer(std::move(*meshes), std::move(*billboards));
+    return SceneRenderer(std::move(*meshes), std::move(*billboards), samples);
+}
+
+namespace {
+
+// A surface dissolved all the way shows nothing: it is neither drawn nor counted in the content.
+bool Invisible(const MeshRenderer& renderer) {
+    const Material* material = renderer.drawnMaterial().get();
+    return material && material->shader == ShaderKind::Dissolve && material->GetFloat("_DissolveAmount", 0) >= 1;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const GLint left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const GLint right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+PixelBox SceneRenderer::ContentArea(const SceneContents& scene) {
+    PixelBox area;
+    for (const Camera* camera : scene.cameras) {
+        const PixelBox box = ToPixels(camera->pixelRect());
+        if (camera->targetTexture || box.empty()) continue;
+        ScreenExtent extent(*camera, box);
+        for (const MeshRenderer* renderer : scene.meshes) {
+            if (Invisible(*renderer)) continue;
+            if (const GpuMesh* mesh = meshes_.Get(renderer->mesh)) {
+                extent.AddBox(renderer->transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
+            }
+        }
+        for (const ParticleSystem* system : scene.particles) {
+            for (const ParticleView& particle : system->particles()) extent.AddPoint(particle.position, particle.size);
+        }
+        for (const TextMesh3D* label : scene.labels) {
+            if (const auto bounds = labels_.LocalBounds(*label)) {
+                extent.AddBox(label->transform().LocalToWorld(), bounds->min, bounds->max);
+            }
+        }
+        area = Union(area, extent.Covered());
+    }
+    return area;
 }
 
 void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
@@ -55,26 +93,41 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
     if (++frames_ % kFramesBetweenSweeps == 0) {
         meshes_.ReleaseUnused();
         textures_.ReleaseUnused();
+        labels_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
+    const PixelBox area = multisample_.samples() > 0 ? ContentArea(scene) : PixelBox{};
+    if (!area.empty()) {
+        // Outside the content the screen shows the cameras' clear colours.
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+        for (const Camera* camera : scene.cameras) {
+            if (!camera->targetTexture) Clear(*camera, ToPixels(camera->pixelRect()));
+        }
+    }
+    const bool multisampled = !area.empty() && multisample_.Begin({area.width, area.height});
+    // Drawn straight into the frame, the screen's corner is the origin.
+    const PixelBox screenOrigin = multisampled ? area : PixelBox{};
     for (const Camera* camera : scene.cameras) {
         if (camera->targetTexture) {
             if (!textures_.BindAsTarget(camera->targetTexture)) continue;
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+            multisampled ? multisample_.Bind() : glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         }
         drawingInto_ = camera->targetTexture.get();
-        RenderCamera(*camera, scene, lights, atlas, text);
+        RenderCamera(*camera, scene, lights, atlas, text, camera->targetTexture ? PixelBox{} : screenOrigin);
     }
     drawingInto_ = nullptr;
+    if (multisampled) multisample_.ResolveInto(screenFramebuffer, area.x, area.y);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(0, 0, screen.width, screen.height);
 }
 
 void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights,
-                                 TextureAtlas& atlas, TextRasterizer& text) {
-    const PixelBox box = ToPixels(camera.pixelRect());
+                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox origin) {
+    PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
+    box.x -= origin.x;
+    box.y -= origin.y;
     glViewport(box.x, box.y, box.width, box.height);
     Clear(camera, box);
     DrawMeshes(camera, scene, lights);
@@ -84,7 +137,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
     for (const ParticleSystem* system : scene.particles) AddParticles(billboards_, *system, dot, right, up);
-    for (const TextMesh3D* label : scene.labels) AddLabel3D(billboards_, *label, text);
+    for (const TextMesh3D* label : scene.labels) labels_.Add(billboards_, *label, text);
     billboards_.End();
     drawCalls_ += billboards_.drawCalls();
 }
@@ -106,7 +159,7 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (const MeshRenderer* renderer : scene.meshes) {
         // Off this camera's view (a room elsewhere in the world): no draw call.
-        if (!InViewVolume(viewProjection, renderer->bounds())) continue;
+        if (Invisible(*renderer) || !InViewVolume(viewProjection, renderer->bounds())) continue;
         const Material* material = renderer->drawnMaterial().get();
         if (material && material->transparent()) {
             transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});

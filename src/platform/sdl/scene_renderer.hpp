@@ -2,12 +2,18 @@
 // Draws the 3-D world once per camera, lowest depth first, each into its
 // rectangle of the screen or into its target texture: opaque meshes, then
 // transparent ones from back to front, then particles and 3-D labels.
+// Cameras that draw onto the screen share one multisampled surface covering
+// what their content can reach on the screen when antialiasing is on; it is
+// resolved into the frame, and the rest of their rectangles is cleared there.
 
 #include <optional>
 
 #include "platform/sdl/billboard_batch.hpp"
 #include "platform/sdl/gpu_mesh_cache.hpp"
+#include "platform/sdl/label_3d_drawing.hpp"
 #include "platform/sdl/mesh_shader.hpp"
+#include "platform/sdl/multisample_target.hpp"
+#include "platform/sdl/pixel_box.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/scene_contents.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
@@ -16,7 +22,8 @@ namespace engine::sdl {
 
 class SceneRenderer {
 public:
-    static std::optional<SceneRenderer> Create();
+    // samples: per pixel for the screen's 3-D view (0 or 1: none).
+    static std::optional<SceneRenderer> Create(int samples);
 
     // The screen is the framebuffer bound on entry, of this size; it is bound again on return.
     void Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
@@ -24,11 +31,14 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    SceneRenderer(MeshShader meshes, BillboardBatch billboards)
-        : meshShader_(std::move(meshes)), billboards_(std::move(billboards)) {}
+    SceneRenderer(MeshShader meshes, BillboardBatch billboards, int samples)
+        : meshShader_(std::move(meshes)), billboards_(std::move(billboards)), multisample_(samples) {}
 
+    // The screen area the on-screen cameras' content can cover.
+    PixelBox ContentArea(const SceneContents& scene);
+    // origin: the screen pixel at the bound surface's corner.
     void RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights, TextureAtlas& atlas,
-                      TextRasterizer& text);
+                      TextRasterizer& text, PixelBox origin);
     void DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights);
     void DrawMesh(const MeshRenderer& renderer);
 
@@ -36,6 +46,8 @@ private:
     BillboardBatch billboards_;
     GpuMeshCache meshes_;
     RenderTextureCache textures_;
+    Label3DDrawer labels_;
+    MultisampleTarget multisample_;
     int drawCalls_ = 0;
     long frames_ = 0;
     const RenderTexture* drawingInto_ = nullptr;

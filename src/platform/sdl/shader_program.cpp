@@ -55,16 +55,12 @@ std::optional<ShaderProgram> ShaderProgram::Build(std::string_view name, std::st
     return ShaderProgram(std::move(program));
 }
 
-GLint ShaderProgram::Uniform(const std::string& name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) return it->second;
-    const GLint location = glGetUniformLocation(program_.id(), name.c_str());
-    uniforms_.emplace(name, location);
-    return location;
+void ShaderProgram::Set(GLint location, const glm::mat3& value) {
+    glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void ShaderProgram::Set(const std::string& name, const Mat4& value) {
-    glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+void ShaderProgram::Set(GLint location, const Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace engine::sdl

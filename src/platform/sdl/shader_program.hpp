@@ -1,10 +1,10 @@
 #pragma once
-// A linked GLSL program with its uniform locations looked up once by name.
+// A linked GLSL program. Users look their uniforms' locations up once, when
+// they are made, and set values by location on every draw.
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/math.hpp"
 #include "platform/sdl/gl_objects.hpp"
@@ -18,22 +18,21 @@ public:
                                               std::string_view fragmentSource);
 
     void Use() const { glUseProgram(program_.id()); }
-    GLint Uniform(const std::string& name);
+    // -1 (which setting ignores) when the program has no such uniform.
+    GLint Uniform(const std::string& name) const { return glGetUniformLocation(program_.id(), name.c_str()); }
 
-    void Set(const std::string& name, int value) { glUniform1i(Uniform(name), value); }
-    void Set(const std::string& name, float value) { glUniform1f(Uniform(name), value); }
-    void Set(const std::string& name, const Vec2& value) { glUniform2f(Uniform(name), value.x, value.y); }
-    void Set(const std::string& name, const Vec3& value) { glUniform3f(Uniform(name), value.x, value.y, value.z); }
-    void Set(const std::string& name, const Vec4& value) {
-        glUniform4f(Uniform(name), value.x, value.y, value.z, value.w);
-    }
-    void Set(const std::string& name, const Mat4& value);
+    // On the program in use.
+    static void Set(GLint location, int value) { glUniform1i(location, value); }
+    static void Set(GLint location, float value) { glUniform1f(location, value); }
+    static void Set(GLint location, const Vec3& value) { glUniform3f(location, value.x, value.y, value.z); }
+    static void Set(GLint location, const Vec4& value) { glUniform4f(location, value.x, value.y, value.z, value.w); }
+    static void Set(GLint location, const glm::mat3& value);
+    static void Set(GLint location, const Mat4& value);
 
 private:
     explicit ShaderProgram(GlProgram program) : program_(std::move(program)) {}
 
     GlProgram program_;
-    std::unordered_map<std::string, GLint> uniforms_;
 };
 
 }  // namespace engine::sdl

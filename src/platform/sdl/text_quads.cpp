@@ -4,9 +4,9 @@
 
 namespace engine::sdl {
 
-std::vector<GlyphQuad> TextQuads(const TextLayout& layout, TextRasterizer& rasterizer, float rasterScale) {
-    std::vector<GlyphQuad> quads;
-    if (rasterScale <= 0) return quads;
+void TextQuads(const TextLayout& layout, TextRasterizer& rasterizer, float rasterScale, std::vector<GlyphQuad>& quads) {
+    quads.clear();
+    if (rasterScale <= 0) return;
     for (const TextRun& run : layout.runs) {
         if (run.text.empty() || run.color.a <= 0) continue;
         const int pixels = FontTextMetrics::PixelSize(run.size * rasterScale);
@@ -22,7 +22,6 @@ std::vector<GlyphQuad> TextQuads(const TextLayout& layout, TextRasterizer& raste
             quads.push_back(quad);
         }
     }
-    return quads;
 }
 
 }  // namespace engine::sdl

@@ -17,6 +17,7 @@ struct GlyphQuad {
     Color color;
 };
 
-std::vector<GlyphQuad> TextQuads(const TextLayout& layout, TextRasterizer& rasterizer, float rasterScale);
+// Replaces the contents of `quads` (a buffer kept between frames) with the text's quads.
+void TextQuads(const TextLayout& layout, TextRasterizer& rasterizer, float rasterScale, std::vector<GlyphQuad>& quads);
 
 }  // namespace engine::sdl

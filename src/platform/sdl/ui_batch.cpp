@@ -31,7 +31,9 @@ void main() {
 }
 )";
 
-// Rounded corners from the distance to a rounded box, anti-aliased over one pixel.
+// Shapes (images) fade out over the pixel across their edge, by the distance
+// to their (rounded) box, so edges are smooth without multisampling; text
+// and particles (no shape) come smooth from their textures.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -44,8 +46,9 @@ void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
     vec4 color = vColor * texture(uTexture, vUv);
+    // Only the rim (the corners' arcs and the last pixel) needs the distance.
     float radius = vShape.z;
-    if (radius > 0.0) {
+    if (vShape.x > 0.0 && any(greaterThan(abs(vLocal), vShape.xy - vec2(max(radius, 1.0))))) {
         vec2 q = abs(vLocal) - vShape.xy + vec2(radius);
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - distance, 0.0, 1.0);
@@ -71,6 +74,8 @@ std::optional<UiBatch> UiBatch::Create() {
 
 UiBatch::UiBatch(ShaderProgram program)
     : program_(std::move(program)),
+      projection_(program_.Uniform("uProjection")),
+      texture_(program_.Uniform("uTexture")),
       batch_({{0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position)},
               {1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
               {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color)},
@@ -86,8 +91,8 @@ void UiBatch::Begin(PixelSize target) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    program_.Set("uProjection", glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height)));
-    program_.Set("uTexture", 0);
+    ShaderProgram::Set(projection_, glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height)));
+    ShaderProgram::Set(texture_, 0);
 }
 
 void UiBatch::End() {

@@ -23,7 +23,7 @@ struct UiVertex {
     Vec2 uv{0};
     Rgba8 color;
     Vec2 local{0};  // from the shape's centre, in pixels (for rounded corners)
-    Vec3 shape{0};  // half width, half height, corner radius (0: square corners)
+    Vec3 shape{0};  // half width, half height, corner radius in pixels; zero: no shape (text, particles)
     Vec4 clip{-1e9f, -1e9f, 1e9f, 1e9f};  // x min, y min, x max, y max in framebuffer pixels
 };
 
@@ -43,6 +43,8 @@ private:
     explicit UiBatch(ShaderProgram program);
 
     ShaderProgram program_;
+    GLint projection_;
+    GLint texture_;
     VertexBatch<UiVertex> batch_;
 };
 

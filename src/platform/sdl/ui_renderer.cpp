@@ -23,8 +23,10 @@ Rect FitInto(const Rect& rect, Vec2 size) {
 }
 
 // The atlas position of a local point of `area`, which shows the `source` part of the slot's image.
+// Points outside the area (a shape's smoothing margin) read its edge.
 Vec2 SlotUv(const AtlasSlot& slot, const Rect& area, const Rect& source, Vec2 local) {
-    const Vec2 t = source.min + (local - area.min) / glm::max(area.size, Vec2(1e-6f)) * source.size;
+    const Vec2 inside = glm::clamp((local - area.min) / glm::max(area.size, Vec2(1e-6f)), Vec2(0), Vec2(1));
+    const Vec2 t = source.min + inside * source.size;
     // The atlas keeps images top row first.
     return {slot.uvMin.x + (slot.uvMax.x - slot.uvMin.x) * t.x, slot.uvMax.y + (slot.uvMin.y - slot.uvMax.y) * t.y};
 }
@@ -39,12 +41,21 @@ struct UiRenderer::ItemFrame {
     Vec3 shape{0};
     Vec4 clip{-1e9f, -1e9f, 1e9f, 1e9f};
 
-    ItemFrame(const UiDrawItem& item, float cornerRadius)
+    // An image has a shape, its rectangle with rounded corners; text and plain quads have none.
+    ItemFrame(const UiDrawItem& item, std::optional<float> cornerRadius)
         : localToWorld(item.localToWorld), centre(item.localRect.center()), pixelScale(item.pixelScale) {
         const Vec2 half = item.localRect.size * 0.5f;
-        const float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
-        shape = Vec3(half * pixelScale, radius * pixelScale);
+        if (cornerRadius) {
+            const float radius = std::clamp(*cornerRadius, 0.0f, std::min(half.x, half.y));
+            shape = Vec3(half * pixelScale, radius * pixelScale);
+        }
         if (item.clipped) clip = Vec4(item.clipRect.min, item.clipRect.max());
+    }
+
+    // The area grown by a pixel on every side, room for the edge to fade out.
+    Rect WithSmoothingMargin(const Rect& area) const {
+        const float margin = 1.0f / std::max(pixelScale, 1e-6f);
+        return {area.min - Vec2(margin), area.size + Vec2(2 * margin)};
     }
 
     UiVertex Vertex(Vec2 local, Vec2 uv, Rgba8 color) const {
@@ -82,11 +93,14 @@ void UiRenderer::Render(const std::vector<UiDrawItem>& items, const std::vector<
     batch_.End();
 }
 
-// Fills `area` (local units) with the `source` part of the slot's image.
-void UiRenderer::AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color) {
+// Fills `area` (local units) with the `source` part of the slot's image; with
+// a smoothing margin the quad reaches a pixel further for the edge to fade in.
+void UiRenderer::AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color,
+                         bool smoothingMargin) {
     auto vertex = [&](Vec2 local) { return frame.Vertex(local, SlotUv(slot, area, source, local), color); };
+    const Rect quad = smoothingMargin ? frame.WithSmoothingMargin(area) : area;
     batch_.SetTexture(slot.texture);
-    batch_.AddQuad(vertex(area.min), vertex({area.min.x, area.max().y}), vertex(area.max()), vertex({area.max().x, area.min.y}));
+    batch_.AddQuad(vertex(quad.min), vertex({quad.min.x, quad.max().y}), vertex(quad.max()), vertex({quad.max().x, quad.min.y}));
 }
 
 void UiRenderer::DrawImage(const UiDrawItem& item) {
@@ -114,7 +128,8 @@ void UiRenderer::DrawImage(const UiDrawItem& item) {
         return;
     }
     if (image.type() != ImageType::Filled || image.fillAmount() >= 1) {
-        AddArea(frame, drawn, *slot, kWholeImage, color);
+        // A plain shape's edge fades across its border pixel; a picture keeps its own edges.
+        AddArea(frame, drawn, *slot, kWholeImage, color, !image.sprite());
         return;
     }
     const std::vector<Vec2> polygon =
@@ -144,9 +159,10 @@ void UiRenderer::DrawTexture(const UiDrawItem& item) {
 }
 
 void UiRenderer::DrawLabel(const UiDrawItem& item) {
-    const ItemFrame frame(item, 0);
+    const ItemFrame frame(item, std::nullopt);
     const Label& label = *item.label;
-    const std::vector<GlyphQuad> quads = TextQuads(label.Layout(), text_, item.pixelScale);
+    TextQuads(label.Layout(), text_, item.pixelScale, glyphs_);
+    const std::vector<GlyphQuad>& quads = glyphs_;
     if (label.outlineWidth() > 0 && label.outlineColor().a > 0) {
         // The glyphs drawn around their place in the outline colour, under the text.
         const float w = label.outlineWidth(), d = w * 0.7071f;
@@ -165,7 +181,7 @@ void UiRenderer::DrawLabel(const UiDrawItem& item) {
 }
 
 void UiRenderer::DrawPlain(const UiDrawItem& item) {
-    AddArea(ItemFrame(item, 0), item.localRect, atlas_.White(), kWholeImage, Rgba8::From(item.color));
+    AddArea(ItemFrame(item, std::nullopt), item.localRect, atlas_.White(), kWholeImage, Rgba8::From(item.color));
 }
 
 }  // namespace engine::sdl

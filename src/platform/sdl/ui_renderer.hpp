@@ -12,6 +12,7 @@
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/sprite_textures.hpp"
+#include "platform/sdl/text_quads.hpp"
 #include "platform/sdl/text_rasterizer.hpp"
 #include "platform/sdl/ui_batch.hpp"
 #include "platform/ui/ui_draw_list.hpp"
@@ -35,13 +36,15 @@ private:
     void DrawTexture(const UiDrawItem& item);
     void DrawLabel(const UiDrawItem& item);
     void DrawPlain(const UiDrawItem& item);
-    void AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color);
+    void AddArea(const ItemFrame& frame, const Rect& area, const AtlasSlot& slot, const Rect& source, Rgba8 color,
+                 bool smoothingMargin = false);
 
     UiBatch batch_;
     SpriteTextures sprites_;
     TextureAtlas& atlas_;
     TextRasterizer& text_;
     RenderTextureCache textures_;
+    std::vector<GlyphQuad> glyphs_;  // of the label being drawn, kept to spare an allocation per label
 };
 
 }  // namespace engine::sdl

@@ -15,6 +15,7 @@
 #include "platform/sdl/input_mapper.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
 #include "platform/sdl/sdl_session.hpp"
+#include "platform/sdl/window_controls.hpp"
 #include "platform/sdl/window_lifecycle.hpp"
 
 namespace engine::sdl {
@@ -26,7 +27,8 @@ struct WindowBackend::Parts {
           session(std::move(sdl)),
           window(std::move(glWindow)),
           fonts(std::move(fontLibrary)),
-          renderer(std::move(glRenderer)) {}
+          renderer(std::move(glRenderer)),
+          controls(window->handle()) {}
 
     void Handle(const SDL_Event& event);
     void SyncScreen();
@@ -38,21 +40,38 @@ struct WindowBackend::Parts {
     std::unique_ptr<GlRenderer> renderer;
     InputMapper input;
     WindowLifecycle lifecycle;
+    WindowControls controls;
     bool ownsAudio = false;
 };
+
+namespace {
+
+void PlaceWindow(WindowSettings& settings, const WindowPlacement& kept) {
+    const WindowPlacement placement = ClampToDisplays(kept, WindowControls::UsableDisplays());
+    settings.x = placement.rect.x;
+    settings.y = placement.rect.y;
+    settings.width = placement.rect.width;
+    settings.height = placement.rect.height;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const BackendOptions& options) {
     auto session = SdlSession::Start(options.offscreen);
     if (!session) return nullptr;
     WindowSettings settings = options.window;
     if (options.offscreen) settings.visible = false;
+    if (options.placement && !options.offscreen) PlaceWindow(settings, *options.placement);
     auto window = GlWindow::Open(settings);
     if (!window) return nullptr;
     std::shared_ptr<FontLibrary> fonts = FontLibrary::Locate();
-    auto renderer = GlRenderer::Create(engine, fonts);
+    auto renderer = GlRenderer::Create(engine, fonts, options.antialiasing);
     if (!renderer) return nullptr;
+    renderer->SetDrawOnlyOnChange(options.drawOnChange);
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
+    // Opened windowed first, so leaving fullscreen later returns to the kept place.
+    if (options.placement && options.placement->fullscreen && !options.offscreen) parts->controls.ToggleFullscreen();
     if (options.sound) {
         if (auto mixer = MixerAudioBackend::Open()) {
             Audio::SetBackend(std::move(mixer));
@@ -83,7 +102,10 @@ void WindowBackend::Parts::SyncScreen() {
 }
 
 void WindowBackend::Parts::Handle(const SDL_Event& event) {
+    if (controls.Handle(event, engine)) return;
     if (lifecycle.Handle(event, engine)) {
+        // Exposed, resized, restored: the window's pixels may be gone.
+        renderer->Invalidate();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
         return;
     }
@@ -110,9 +132,17 @@ bool WindowBackend::visible() const { return parts_->lifecycle.visible(); }
 
 void WindowBackend::Present() { parts_->window->Present(); }
 
+bool WindowBackend::PresentIfDrawn() {
+    if (!parts_->renderer->drewLastFrame()) return false;
+    Present();
+    return true;
+}
+
 RgbaImage WindowBackend::Capture() const { return CaptureFramebuffer(parts_->window->drawableSize()); }
 
 Renderer& WindowBackend::renderer() { return *parts_->renderer; }
+
+WindowPlacement WindowBackend::placement() const { return parts_->controls.placement(); }
 
 const FrameStats& WindowBackend::lastFrame() const { return parts_->renderer->lastFrame(); }
 

@@ -13,14 +13,21 @@
 #include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/rgba_image.hpp"
 #include "platform/sdl/window_settings.hpp"
+#include "platform/window_placement.hpp"
 
 namespace engine::sdl {
 
 struct BackendOptions {
     WindowSettings window;
+    // Where the last run left the window; brought onto a display that is there now.
+    std::optional<WindowPlacement> placement;
     // Draw with no display at all (SDL's offscreen driver over EGL): screenshots, tests.
     bool offscreen = false;
     bool sound = true;
+    // Samples per pixel of the 3-D view (0 or 1: none); the UI smooths its own edges.
+    int antialiasing = 4;
+    // Draw a frame only when something visible changed (the interactive window).
+    bool drawOnChange = false;
 };
 
 class WindowBackend {
@@ -40,10 +47,14 @@ public:
     // Matches the engine's screen to the window's pixels (after a resize).
     void SyncScreen();
     void Present();
+    // Presents the frame the last step drew; false when it drew none (nothing changed).
+    bool PresentIfDrawn();
     // The frame just drawn (rows from the top, opaque).
     RgbaImage Capture() const;
 
     Renderer& renderer();
+    // Where the window is now, to be kept for the next run.
+    WindowPlacement placement() const;
     const FrameStats& lastFrame() const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // What a window is opened with, and surface sizes in pixels.
 
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -14,7 +15,10 @@ struct WindowSettings {
     int minHeight = 640;
     bool visible = true;
     bool resizable = true;
-    int msaaSamples = 4;
+    // Of the whole window; the game multisamples only its 3-D view (BackendOptions::antialiasing).
+    int msaaSamples = 0;
+    // Where the window goes (desktop points); centred when not given.
+    std::optional<int> x, y;
 };
 
 struct PixelSize {

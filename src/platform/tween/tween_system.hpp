@@ -22,6 +22,7 @@ public:
     // with complete they first jump to their end. Returns how many were killed.
     int Kill(const GameObject& target, bool complete = false);
     std::size_t activeCount() const;
+    bool moving() const override { return !running_.empty() || !added_.empty(); }
 
 private:
     Engine& engine_;

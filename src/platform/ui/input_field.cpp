@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/draw_revision.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/utf8.hpp"
 
@@ -88,12 +89,14 @@ void InputField::ActivateInputField() {
     }
     focused_ = true;
     focusTime_ = Now();
+    RestartBlink();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     anchor_ = caret_;
+    RestartBlink();
     onEndEdit.Invoke(text_);
 }
 
@@ -114,6 +117,7 @@ void InputField::OnDisable() {
 void InputField::SetCaretPosition(int position) {
     caret_ = anchor_ = std::clamp(position, 0, length());
     focusTime_ = Now();
+    RestartBlink();
 }
 
 void InputField::Update() {
@@ -122,6 +126,23 @@ void InputField::Update() {
     const Input& input = Engine::Current().input();
     if (!input.typedText().empty()) Insert(input.typedText());
     HandleKeys(input);
+}
+
+// The caret blinks by time alone: a task wakes at every turn and tells the
+// screen, so a loop that sleeps between changes still shows the blink.
+TimedTask InputField::Blink() {
+    while (focused_ && caretBlinkRate > 0) {
+        const double half = 0.5 / caretBlinkRate;
+        const double intoHalf = std::fmod(Now() - focusTime_, half);
+        co_await WaitForSecondsRealtime(half - intoHalf);
+        DrawRevision::Bump();
+    }
+}
+
+void InputField::RestartBlink() {
+    StopTask(blink_);
+    DrawRevision::Bump();
+    if (focused_) blink_ = StartTask(Blink());
 }
 
 void InputField::Replace(int from, int to, std::string_view with) {

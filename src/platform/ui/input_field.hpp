@@ -68,6 +68,8 @@ private:
     void Insert(std::string_view typed);
     void MoveCaret(int position, bool extend);
     void RefreshDisplay();
+    TimedTask Blink();
+    void RestartBlink();
     float OffsetOf(int position) const;
     Rect LineBox() const;
 
@@ -76,6 +78,7 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     double focusTime_ = 0;
+    TaskHandle blink_;
 };
 
 }  // namespace engine

@@ -21,12 +21,16 @@ RectTransform::RectTransform(const RectTransform& other)
       sizeDelta_(other.sizeDelta_) {}
 
 RectTransform::~RectTransform() {
-    if (gameObject() && gameObject()->transform().rect() == this) gameObject()->transform().AttachRect(nullptr, nullptr);
+    if (gameObject() && gameObject()->transform().rect() == this) {
+        gameObject()->transform().AttachRect(nullptr, nullptr);
+        Transform::RectGeometryChanged();
+    }
 }
 
 void RectTransform::Attached() {
     // The copy of a UI object keeps its old local x/y as the anchored position.
     gameObject()->transform().AttachRect(this, this);
+    Transform::RectGeometryChanged();
 }
 
 // A rectangle that appears or goes changes the children its parent's layout places.
@@ -42,11 +46,13 @@ void RectTransform::OnPlaceInTreeChanged(GameObject* previousParent) {
     }
     // A mark from before the move climbed to the old root; this one must reach the new.
     markedInFlush_ = 0;
+    Transform::RectGeometryChanged();
     LayoutSystem::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::SizeChanged() {
     DrawRevision::Bump();
+    Transform::RectGeometryChanged();
     LayoutSystem::OnRectSizeChanged(*this);
 }
 
@@ -73,6 +79,7 @@ void RectTransform::SetPivot(Vec2 pivot) {
     if (pivot_ == pivot) return;
     pivot_ = pivot;
     DrawRevision::Bump();
+    Transform::RectGeometryChanged();
     LayoutSystem::MarkLayoutForRebuild(*this);
 }
 
@@ -80,6 +87,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     if (anchoredPosition_ == position) return;
     anchoredPosition_ = position;
     DrawRevision::Bump();
+    if (gameObject()) gameObject()->transform().RectMoved();
 }
 
 RectTransform* RectTransform::parentRect() const {

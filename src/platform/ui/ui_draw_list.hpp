@@ -29,11 +29,13 @@
 // the sprite, type, fill and corner radius from the Image and the runs from
 // label->Layout() (positions in the same local space as localRect).
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/ui_tree.hpp"
 
 namespace engine {
 
@@ -55,5 +57,27 @@ struct UiDrawItem {
 };
 
 std::vector<UiDrawItem> CollectUiDrawList(const Engine& engine = Engine::Current());
+
+class InputField;
+
+// Collects the same list into buffers it keeps, so a renderer that draws
+// many frames allocates nothing for it once the buffers have grown.
+class UiDrawListBuilder {
+public:
+    // Valid until the next call.
+    const std::vector<UiDrawItem>& Collect(const Engine& engine);
+
+private:
+    void Gather(const UiNode& node);
+    void Build();
+    UiDrawItem Base(const UiNode& node, const Rect& local, Color tint) const;
+    void Add(const UiNode& node, const RectTransform& rect, const Graphic& graphic);
+    void AddQuad(const UiNode& node, const Rect& local, const Color& color);
+
+    std::vector<UiNode> nodes_;
+    std::unordered_map<const Graphic*, Color> tints_;
+    std::unordered_map<const Label*, const InputField*> fields_;
+    std::vector<UiDrawItem> items_;
+};
 
 }  // namespace engine

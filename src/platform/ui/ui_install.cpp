@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_system.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/layout_system.hpp"
+#include "platform/ui/window_stack.hpp"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void InstallUi(Engine& engine) {
     engine.AddSystem(std::make_unique<CanvasSystem>(engine));
     engine.AddSystem(std::make_unique<LayoutSystem>());
     engine.AddSystem(std::make_unique<EventSystem>());
+    engine.AddSystem(std::make_unique<WindowStack>());
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "progression/levels/choise_gun_bt.hpp"
 #include "progression/levels/level_hooks.hpp"
 #include "progression/levels/level_unlocks.hpp"
+#include "progression/window_display.hpp"
 
 using core::Wallet;
 using progression::LevelHooks;
@@ -18,7 +19,7 @@ using progression::LevelUnlocks;
 void UnlockWindow::OpenMe(std::int32_t _id, ChoiseGunBT* _bt) {
     const auto price = LevelUnlocks::Price(_id);
     if (!price) return;
-    gameObject()->transform().SetLocalScale(engine::Vec3(1));
+    progression::SetShownByScale(engine::Ref<engine::GameObject>(gameObject()), true);
     linkBt = _bt;
     id = _id;
     if (btUnlock) btUnlock->SetActive(true);
@@ -38,7 +39,7 @@ void UnlockWindow::OpenMe(std::int32_t _id, ChoiseGunBT* _bt) {
     if (costGems) costGems->SetText(std::to_string(static_cast<std::int32_t>(_costGems)));
 }
 
-void UnlockWindow::CloseMe() { gameObject()->transform().SetLocalScale(engine::Vec3(0)); }
+void UnlockWindow::CloseMe() { progression::SetShownByScale(engine::Ref<engine::GameObject>(gameObject()), false); }
 
 bool UnlockWindow::IsOpen() const { return gameObject()->transform().localScale().x > 0; }
 

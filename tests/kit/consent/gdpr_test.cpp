@@ -72,6 +72,19 @@ TEST(GDPR, TheWindowOpensOnSettingsWithTheStoredChoices) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST(GDPR, EscapeClosesTheWindowAsItsCloseButtonDoes) {
+    ConsentWorld w;
+    int closed = 0;
+    w.gdpr->ShowWindow([&closed] { ++closed; });
+    w.Advance(0.5);
+    w.world.PressKey(engine::Key::Escape);
+    w.Advance(0.5);
+    EXPECT_EQ(w.WindowScale(), 0);
+    EXPECT_EQ(closed, 1);
+    w.world.PressKey(engine::Key::Escape);
+    EXPECT_EQ(closed, 1) << "closed, it is off the stack";
+}
+
 TEST(GDPR, SaveChoicesStoresClosesOrAsksForConfirmation) {
     struct Case {
         const char* name;

@@ -104,6 +104,17 @@ TEST(BrindleMore, AShowingDownloadsOnceSlidesOpenAndPlays) {
     EXPECT_EQ(w.Count("/geo/ip"), 1u);
 }
 
+TEST(BrindleMore, EscapeSlidesTheOpenPanelShut) {
+    PlayerWorld w;
+    w.ServeAd(AdReply("/v/promo.mp4"));
+    w.PlayAndSettle();
+    ASSERT_TRUE(w.panel()->activeSelf());
+    w.world.PressKey(engine::Key::Escape);
+    w.Advance(BrindleMore::kSlideSeconds + 0.1);
+    EXPECT_FALSE(w.panel()->activeSelf());
+    EXPECT_EQ(BrindleMore::CrossPromoStatus, Status::Offline);
+}
+
 TEST(BrindleMore, AdsWhoseVideosEndInTheSameNameShareOneFile) {
     PlayerWorld w;
     w.ServeAd(AdReply("/v/promo.mp4", "First"));

@@ -91,6 +91,8 @@ TEST(InputMapperKeys, TableOfKeys) {
         {SDLK_q, Key::Q},         {SDLK_w, Key::W},           {SDLK_p, Key::P},         {SDLK_c, Key::C},
         {SDLK_ESCAPE, Key::Escape}, {SDLK_KP_ENTER, Key::Return}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
         {SDLK_END, Key::End},     {SDLK_RSHIFT, Key::Shift},  {SDLK_LEFT, Key::Left},   {SDLK_F5, Key::Other},
+        {SDLK_1, Key::Alpha1},    {SDLK_KP_2, Key::Alpha2},   {SDLK_3, Key::Alpha3},    {SDLK_KP_4, Key::Alpha4},
+        {SDLK_5, Key::Other},
     };
     for (const auto& [sdl, key] : table) EXPECT_EQ(InputMapper::KeyFromSdl(sdl), key) << SDL_GetKeyName(sdl);
 }

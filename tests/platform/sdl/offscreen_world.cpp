@@ -4,7 +4,7 @@
 
 namespace render_testing {
 
-OffscreenWorld::OffscreenWorld(int width, int height)
+OffscreenWorld::OffscreenWorld(int width, int height, int antialiasing, bool drawOnChange)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
     engine_->SetClock(clock_);
     engine_->application().SetPersistentDataPath(dir_.path());
@@ -14,6 +14,8 @@ OffscreenWorld::OffscreenWorld(int width, int height)
     options.sound = false;
     options.window.width = width;
     options.window.height = height;
+    options.antialiasing = antialiasing;
+    options.drawOnChange = drawOnChange;
     backend_ = engine::sdl::WindowBackend::Start(*engine_, options);
     if (backend_) engine_->SetRenderer(nullptr);
 }

@@ -18,7 +18,8 @@ namespace render_testing {
 
 class OffscreenWorld {
 public:
-    explicit OffscreenWorld(int width = 540, int height = 960);
+    // antialiasing and drawOnChange as the backend's options of the same names.
+    explicit OffscreenWorld(int width = 540, int height = 960, int antialiasing = 4, bool drawOnChange = false);
     OffscreenWorld(const OffscreenWorld&) = delete;
     OffscreenWorld& operator=(const OffscreenWorld&) = delete;
     ~OffscreenWorld();

@@ -1,4 +1,4 @@
-#include "xvfb_display.hpp"
+#include "harness/xvfb_display.hpp"
 
 #include <signal.h>
 

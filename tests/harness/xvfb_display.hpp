@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "child_process.hpp"
+#include "harness/child_process.hpp"
 
 namespace app_testing {
 

@@ -1,0 +1,231 @@
+// The real program in a private X server, against a bare SDL + GL loop that
+// opens the same kind of window and presents a cleared frame 60 times a
+// second: CPU per second over 20 s of the painting screen with no input,
+// CPU per presented frame while the first slot's upgrade button is held
+// (the picture dissolving, particles, labels changing), and the presented
+// frames per second of both, with the longest gap between frames while
+// holding. The bare loop is this benchmark binary started again with
+// BRUSHWORK_BARE_LOOP set; it does only that, before main. Presented frames
+// are counted by a small library loaded into each program (swap_log/).
+// BRUSHWORK_COMPARE_BINARY names an older build of the game to measure in
+// the same run.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "harness/child_process.hpp"
+#include "harness/xvfb_display.hpp"
+#include "harness/temp_dir.hpp"
+#include "platform/bare_gl.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using app_testing::ChildProcess;
+using app_testing::RunCommand;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kBareSwitch = "BRUSHWORK_BARE_LOOP";
+constexpr auto kIdle = 20s;
+constexpr auto kHold = 6s;
+// Where the first slot's upgrade button sits in the 540 x 960 window.
+constexpr int kUpgradeButtonX = 442;
+constexpr int kUpgradeButtonY = 566;
+
+// The bare loop: a window, a context, a cleared frame presented at 60 fps
+// (by sleeping, as the game does).
+bool RunBareLoopIfAsked() {
+    const char* seconds = std::getenv(kBareSwitch);
+    if (!seconds) return false;
+    bench::BareWindow bare = bench::OpenBareWindow();
+    const bool opened = bare.context != nullptr;
+    if (opened) {
+        SDL_GL_SetSwapInterval(0);
+        const auto start = Clock::now();
+        const auto end = start + std::chrono::duration<double>(std::atof(seconds));
+        auto due = start;
+        for (auto now = start; now < end; now = Clock::now()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+            }
+            glClearColor(0.95f, 0.91f, 0.85f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            SDL_GL_SwapWindow(bare.window);
+            due += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    bench::CloseBareWindow(bare);
+    std::_Exit(opened ? 0 : 1);
+}
+
+[[maybe_unused]] const bool kBareRun = RunBareLoopIfAsked();
+
+// CPU seconds (user + system, all threads) a process has used so far.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::vector<double> ReadTimes(const std::filesystem::path& file) {
+    std::vector<double> times;
+    std::ifstream in(file);
+    for (double t; in >> t;) times.push_back(t);
+    return times;
+}
+
+// Seconds on the monotonic clock, as the swap log writes them.
+double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
+app_testing::EnvironmentChanges WithSwapLog(app_testing::EnvironmentChanges environment, const std::filesystem::path& log) {
+    environment["LD_PRELOAD"] = BRUSHWORK_SWAP_LOG_LIBRARY;
+    environment["BRUSHWORK_SWAP_LOG"] = log.string();
+    return environment;
+}
+
+struct Span {
+    double from = 0, to = 0;  // monotonic seconds
+    double cpu = 0;           // CPU seconds used in it
+};
+
+struct SpanFigures {
+    double cpuPerSecond = 0;
+    double fps = 0;
+    double cpuPerFrameMs = 0;
+    double longestGapMs = 0;
+};
+
+SpanFigures Figures(const Span& span, const std::vector<double>& times) {
+    SpanFigures out;
+    const double length = span.to - span.from;
+    std::vector<double> inside;
+    std::copy_if(times.begin(), times.end(), std::back_inserter(inside),
+                 [&](double t) { return t >= span.from && t < span.to; });
+    out.cpuPerSecond = span.cpu / length;
+    out.fps = static_cast<double>(inside.size()) / length;
+    out.cpuPerFrameMs = inside.empty() ? 0 : span.cpu / static_cast<double>(inside.size()) * 1000;
+    for (std::size_t i = 1; i < inside.size(); ++i) out.longestGapMs = std::max(out.longestGapMs, (inside[i] - inside[i - 1]) * 1000);
+    return out;
+}
+
+// CPU used by the process over the next `length`.
+Span Measure(const ChildProcess& process, Clock::duration length) {
+    Span span;
+    span.from = Seconds(Clock::now());
+    const double before = CpuSeconds(process.pid());
+    std::this_thread::sleep_for(length);
+    span.cpu = CpuSeconds(process.pid()) - before;
+    span.to = Seconds(Clock::now());
+    return span;
+}
+
+void Print(const char* what, const SpanFigures& game, const SpanFigures& bare) {
+    std::printf("%-34s game %7.1f %% CPU  %5.1f fps  %6.2f ms CPU/frame  longest gap %6.1f ms\n", what,
+                game.cpuPerSecond * 100, game.fps, game.cpuPerFrameMs, game.longestGapMs);
+    std::printf("%-34s bare %7.1f %% CPU  %5.1f fps  %6.2f ms CPU/frame\n", "", bare.cpuPerSecond * 100, bare.fps,
+                bare.cpuPerFrameMs);
+    std::printf("%-34s ratio game/bare: CPU %.2f, CPU per frame %.2f\n", "", game.cpuPerSecond / bare.cpuPerSecond,
+                bare.cpuPerFrameMs > 0 ? game.cpuPerFrameMs / bare.cpuPerFrameMs : 0.0);
+}
+
+struct GameFigures {
+    SpanFigures idle, hold;
+};
+
+// One run of a game binary: idle on the painting screen, then the upgrade button held.
+std::optional<GameFigures> MeasureGame(const std::string& binary, const app_testing::EnvironmentChanges& environment,
+                                       const std::filesystem::path& dir) {
+    const auto log = dir / "data" / "brushwork.log";
+    auto game = ChildProcess::Start({binary, "--data-dir", (dir / "data").string()}, WithSwapLog(environment, dir / "frames.txt"),
+                                    dir / "game.txt");
+    if (!game || !app_testing::WaitForText(log, "Window: first frame shown", 20s)) return std::nullopt;
+    std::this_thread::sleep_for(5s);  // the loader closes and the slot list opens its tab
+    const Span idle = Measure(*game, kIdle);
+
+    const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment, 10s);
+    std::string window;
+    std::istringstream(search.output) >> window;
+    RunCommand({"/usr/bin/xdotool", "mousemove", "--window", window, std::to_string(kUpgradeButtonX),
+                std::to_string(kUpgradeButtonY), "mousedown", "1"},
+               environment, 5s);
+    const Span hold = Measure(*game, kHold);
+    RunCommand({"/usr/bin/xdotool", "mouseup", "1"}, environment, 5s);
+    game->Signal(SIGTERM);
+    game->WaitForExit(15s);
+    const std::vector<double> frames = ReadTimes(dir / "frames.txt");
+    return GameFigures{Figures(idle, frames), Figures(hold, frames)};
+}
+
+void BM_WindowedGameCpu(benchmark::State& state) {
+    std::string error;
+    auto display = app_testing::XvfbDisplay::Start(error);
+    if (!display) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const app_testing::EnvironmentChanges environment = {
+        {"DISPLAY", display->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
+    for (auto _ : state) {
+        testing_support::TempDir dir;
+        // The bare loop, idle and "held" alike: it draws every frame whatever happens.
+        app_testing::EnvironmentChanges bareEnvironment = WithSwapLog(environment, dir / "bare.txt");
+        bareEnvironment[kBareSwitch] = std::to_string(std::chrono::duration<double>(kIdle + 2s).count());
+        auto bare = ChildProcess::Start({std::filesystem::read_symlink("/proc/self/exe").string()}, bareEnvironment,
+                                        dir / "bare-output.txt");
+        std::this_thread::sleep_for(1s);
+        const Span bareSpan = Measure(*bare, kIdle);
+        bare->WaitForExit(10s);
+        const SpanFigures bareFigures = Figures(bareSpan, ReadTimes(dir / "bare.txt"));
+
+        std::filesystem::create_directories(dir / "game");
+        const auto game = MeasureGame(BRUSHWORK_BINARY, environment, dir / "game");
+        if (!game) {
+            state.SkipWithError("the game showed no window");
+            return;
+        }
+        Print("painting screen, no input, 20 s:", game->idle, bareFigures);
+        Print("upgrade button held, 6 s:", game->hold, bareFigures);
+        if (const char* older = std::getenv("BRUSHWORK_COMPARE_BINARY")) {
+            std::filesystem::create_directories(dir / "older");
+            if (const auto before = MeasureGame(older, environment, dir / "older")) {
+                std::printf("older build %s:\n", older);
+                Print("  painting screen, no input, 20 s:", before->idle, bareFigures);
+                Print("  upgrade button held, 6 s:", before->hold, bareFigures);
+                std::printf("ratio this/older: idle CPU per second %.3f, held CPU per presented frame %.3f\n",
+                            game->idle.cpuPerSecond / before->idle.cpuPerSecond,
+                            game->hold.cpuPerFrameMs / before->hold.cpuPerFrameMs);
+            }
+        }
+        state.counters["idle_cpu_percent"] = game->idle.cpuPerSecond * 100;
+        state.counters["idle_fps"] = game->idle.fps;
+        state.counters["hold_cpu_ms_per_frame"] = game->hold.cpuPerFrameMs;
+        state.counters["hold_fps"] = game->hold.fps;
+        state.counters["hold_longest_gap_ms"] = game->hold.longestGapMs;
+        state.counters["bare_cpu_percent"] = bareFigures.cpuPerSecond * 100;
+        state.counters["bare_cpu_ms_per_frame"] = bareFigures.cpuPerFrameMs;
+    }
+}
+BENCHMARK(BM_WindowedGameCpu)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "platform/sdl/scene_fingerprint.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/scene3d/light.hpp"
+
+namespace engine::sdl {
+namespace {
+
+// FNV-1a over the bytes of what is mixed in.
+class Digest {
+public:
+    template <class T>
+    Digest& Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char byte : bytes) Mix(byte);
+        return *this;
+    }
+    Digest& Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Mix(static_cast<unsigned char>(c));
+        return *this;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Mix(unsigned char byte) {
+        hash_ ^= byte;
+        hash_ *= 1099511628211ull;
+    }
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+void AddCamera(Digest& digest, const Camera& camera) {
+    digest.Add(&camera).Add(camera.ProjectionMatrix()).Add(camera.clearFlags).Add(camera.backgroundColor);
+    digest.Add(camera.depth).Add(camera.viewportRect).Add(camera.targetTexture.get());
+}
+
+void AddMaterial(Digest& digest, const Material* material) {
+    digest.Add(material);
+    if (!material) return;
+    digest.Add(material->shader).Add(material->color).Add(material->renderQueue());
+    const RenderTexture* texture = material->mainTexture.get();
+    digest.Add(texture).Add(texture ? texture->revision() : 0);
+    for (const auto& [name, value] : material->floats()) digest.Add(std::string_view(name)).Add(value);
+}
+
+}  // namespace
+
+std::uint64_t SceneFingerprint(const SceneContents& scene) {
+    Digest digest;
+    for (const Camera* camera : scene.cameras) AddCamera(digest, *camera);
+    if (const Lighting* lighting = Lighting::Current()) digest.Add(lighting->ambientColor);
+    for (const Light* light : scene.lights) {
+        digest.Add(light).Add(light->type).Add(light->color).Add(light->intensity).Add(light->range);
+    }
+    for (const MeshRenderer* renderer : scene.meshes) {
+        const Mesh* mesh = renderer->mesh.get();
+        digest.Add(renderer).Add(mesh).Add(mesh ? mesh->revision : 0);
+        AddMaterial(digest, renderer->drawnMaterial().get());
+    }
+    for (const TextMesh3D* label : scene.labels) {
+        digest.Add(label).Add(std::string_view(label->text)).Add(label->color).Add(label->fontSize);
+        digest.Add(label->alignment).Add(label->anchor).Add(label->richText).Add(label->maxWidth).Add(label->minFontSize);
+    }
+    return digest.value();
+}
+
+}  // namespace engine::sdl

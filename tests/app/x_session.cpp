@@ -1,0 +1,53 @@
+#include "x_session.hpp"
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/sdl/png_file.hpp"
+
+namespace app_testing {
+
+using namespace std::chrono_literals;
+
+WindowPlace XSession::FindWindow(const std::string& title) const {
+    const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^" + title + "$"}, environment_, 10s);
+    std::string id;
+    std::istringstream(search.output) >> id;
+    return id.empty() ? WindowPlace{} : Geometry(id);
+}
+
+WindowPlace XSession::Geometry(const std::string& id) const {
+    WindowPlace place{id};
+    const auto geometry = RunCommand({"/usr/bin/xdotool", "getwindowgeometry", "--shell", id}, environment_, 5s);
+    std::istringstream lines(geometry.output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find('=');
+        if (at == std::string::npos) continue;
+        const std::string name = line.substr(0, at);
+        int* field = name == "X" ? &place.x : name == "Y" ? &place.y : name == "WIDTH" ? &place.width
+                   : name == "HEIGHT" ? &place.height : nullptr;
+        if (field) *field = std::stoi(line.substr(at + 1));
+    }
+    return place;
+}
+
+bool XSession::XDo(const std::vector<std::string>& arguments, std::string* output) const {
+    std::vector<std::string> command{"/usr/bin/xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const auto result = RunCommand(command, environment_, 10s);
+    if (output) *output = result.output;
+    return result.status == 0;
+}
+
+std::optional<engine::sdl::RgbaImage> XSession::GrabScreen(const std::string& name) const {
+    return GrabWindow("root", name);
+}
+
+std::optional<engine::sdl::RgbaImage> XSession::GrabWindow(const std::string& id, const std::string& name) const {
+    std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
+    const auto file = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
+    if (RunCommand({"/usr/bin/import", "-window", id, file.string()}, environment_, 15s).status != 0) return std::nullopt;
+    return engine::sdl::LoadPng(file);
+}
+
+}  // namespace app_testing
