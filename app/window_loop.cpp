@@ -6,6 +6,7 @@
 #include "platform/log.hpp"
 #include "platform/settings_file.hpp"
 #include "platform/window_placement.hpp"
+#include "platform/notifications/systemd_reminders.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -51,6 +52,10 @@ int RunWindowed(const Options& options) {
         FinishRun(engine);
         return 1;
     }
+    // A player at a desktop gets the reminders from the session's timers, shown while the game is closed.
+    engine::Notifications::SetService(std::make_shared<engine::SystemdReminders>(engine::SystemdReminders::Setup{
+        engine.application().identifier, engine.application().productName,
+        engine.AssetPath("notifications").string()}));
     StartFirstScene(engine, options);
     FramePacer pacer;
     bool shown = false;

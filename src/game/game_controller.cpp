@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/economy/economy_values.hpp"
+#include "device/notifications/x_notifications.hpp"
 #include "gallery/catalogue/upgrade_cost.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
@@ -75,6 +76,9 @@ void GameController::Start() {
         allGunsCreate.emplace_back(copy);
     }
     if (_UiController) _UiController->InitPartyContainer(allGunsCreate);
+    // Back in the game: the reminders of the last leave are withdrawn.
+    Kestrix::Device::xNotifications::Launch();
+    Kestrix::Device::xNotifications::CancelAll();
 }
 
 void GameController::Update() {
@@ -95,6 +99,7 @@ void GameController::Update() {
 
 void GameController::QuitHandling() {
     SavePrefs();
+    LaunchNotifications();
 }
 
 void GameController::OnApplicationPause(bool paused) {

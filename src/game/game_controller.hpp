@@ -28,10 +28,16 @@ public:
     std::vector<engine::Ref<engine::GameObject>> allGuns;
     engine::Ref<engine::Label> counterGems;
 
+    // The daily reward's last date (owned by the daily calendar), read for the reminders.
+    static constexpr const char* kLastRewardDateKey = "LastRewardDate";
+
     // Restores the values the wallet holds before anything is loaded, and forgets the level objects.
     static void ResetToUnloaded();
     // The price curve of the gallery upgrades.
     static double GetGalleryUpgradeCost(gallery::UpgradeType type, std::int32_t level);
+
+    // Withdraws every reminder and schedules the three of a player who has just left.
+    void LaunchNotifications();
 
     void Awake() override;
     void Start() override;

@@ -86,6 +86,11 @@ void UiController::Start() {
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
     // Points earned in an earlier run can be banked at once.
     if (tempPrestige >= 1) ShowPrestigeButton();
+    if (LocalizationController* localization = LocalizationController::Instance.get()) {
+        languageSubscription_ = localization->OnLanguageChanged.Subscribe([self = engine::Ref<UiController>(this)] {
+            if (self) self->TranslateSlotNames();
+        });
+    }
 }
 
 void UiController::SavePrefs() {

@@ -233,6 +233,8 @@ private:
     void FillCurrentLevelForTesting();
     // Hands the coin layer to the reward effects and the reward operations to the ads logic.
     void StartRewards();
+    // The slots' names in the language just chosen; the requirement texts built from them follow on their refresh.
+    void TranslateSlotNames();
 
     void ShowPrestigeButton();
     // Every slot and upgrade button reads the emptied store again.
@@ -242,4 +244,5 @@ private:
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;
+    std::optional<int> languageSubscription_;
 };

@@ -377,3 +377,15 @@ void UiController::FillCurrentLevelForTesting() {
         slot->SavePrefs();
     }
 }
+
+void UiController::TranslateSlotNames() {
+    for (const auto& level : allGunPartyInPrefab) {
+        for (const gallery::PartEntryRef& ref : level) {
+            const GunPartyInPrefab* entry = ref.get();
+            if (!entry || entry->keyForTranslate.size() <= 3 || !entry->selfUiPartyContainer) continue;
+            auto* slot = entry->selfUiPartyContainer->GetComponent<UiPartyContainer>();
+            if (!slot || !slot->name_label) continue;
+            slot->name_label->SetText(LocalizationController::Translate(entry->keyForTranslate));
+        }
+    }
+}

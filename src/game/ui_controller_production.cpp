@@ -6,6 +6,7 @@
 
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "text/localization/localization_controller.hpp"
 #include "platform/ui/label.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
@@ -20,6 +21,9 @@ void UiController::SubscribeUpgradeMark() {
 void UiController::OnDestroy() {
     if (upgradeMarkSubscription_) GameController::OnRefreshReceived.Unsubscribe(*upgradeMarkSubscription_);
     upgradeMarkSubscription_.reset();
+    LocalizationController* localization = LocalizationController::Instance.get();
+    if (languageSubscription_ && localization) localization->OnLanguageChanged.Unsubscribe(*languageSubscription_);
+    languageSubscription_.reset();
 }
 
 void UiController::CheckCanUpgrade() {

@@ -1,12 +1,14 @@
 #include "scenes/main_scene.hpp"
 
 #include "core/pool/pool_setup.hpp"
+#include "device/analytics/af_analytics.hpp"
 #include "gallery/crowd/gallery_upgrade_item.hpp"
 #include "gallery/picture_factory.hpp"
 #include "gallery/pictures/picture_loader.hpp"
 #include "gallery/view/choise_art.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
+#include "platform/desktop_ads/deployment_settings.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -33,7 +35,9 @@
 #include "scenes/portrait_column.hpp"
 #include "scenes/pool_templates.hpp"
 #include "scenes/progression_screens.hpp"
+#include "scenes/rate_us_panel.hpp"
 #include "scenes/reward_controls.hpp"
+#include "scenes/settings_panel.hpp"
 #include "scenes/store_screen.hpp"
 #include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
@@ -51,6 +55,19 @@ T& Controller(engine::Scene& scene) {
     return *scene.FindRoot(kControllers)->GetComponent<T>();
 }
 
+// The attribution SDK with the account's keys; every rewarded ad watched to its end is counted there.
+void BuildAnalytics(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Analytics");
+    auto* appsFlyer = object->AddComponent<AF_Analytics>();
+    appsFlyer->_devKey = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerDevKey");
+    appsFlyer->_iosAppId = desktop_ads::DeploymentSettings::Text("/analytics/appsFlyerIosAppId");
+    object->AddComponent<Crashlytics_Analytics>();
+    scene.CreateObject(AF_Analytics::kCallbacksObject);
+    progression::RewardHooks::countAdView = [] {
+        if (AF_Analytics::Instance) AF_Analytics::Instance->CheckAdsEvent();
+    };
+}
+
 void BuildControllers(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<LocalizationController>();
     // The ads start first; the game controller starts before the UI controller.
@@ -65,6 +82,7 @@ void BuildControllers(engine::Scene& scene) {
     controllers->AddComponent<DailyController>();
     controllers->AddComponent<progression::FlyBox>();
     BuildStudio(scene, *game, *ui);
+    BuildAnalytics(scene);
     // The kit's country lookup, ready for a caller; this game starts none.
     scene.CreateObject("GEO")->AddComponent<Brindlewerk::GEO::GEO>();
 }
@@ -98,6 +116,8 @@ void BuildScreen(engine::Scene& scene) {
     BuildPaintingPanel(column, ui);
     BuildTabBar(column, ui);
     BuildRewardScreens(scene, canvas, column);
+    BuildSettings(scene, column);
+    BuildRateUs(scene, canvas);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());
     canvas->AddComponent<SaveRestoredNotice>();

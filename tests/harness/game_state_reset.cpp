@@ -4,6 +4,12 @@
 #include "core/hooks/tutorial_steps.hpp"
 #include "core/loader/loader_panel.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "device/analytics/af_analytics.hpp"
+#include "device/notifications/x_notifications.hpp"
+#include "device/screen/screen_adapter.hpp"
+#include "device/settings/settings_controller.hpp"
+#include "device/settings/x_settings.hpp"
+#include "device/settings/sound_controller.hpp"
 #include "gallery/catalogue/crowd_random.hpp"
 #include "gallery/catalogue/gallery_hooks.hpp"
 #include "gallery/crowd/crowd_controller.hpp"
@@ -20,6 +26,9 @@
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
+#include "platform/dialogs/native_dialogs.hpp"
+#include "platform/haptics/haptics.hpp"
+#include "platform/notifications/notification_service.hpp"
 #include "production/level_assembly_hooks.hpp"
 #include "production/production_hooks.hpp"
 #include "production/rewarded_ad_gate.hpp"
@@ -57,6 +66,15 @@ void GameStateReset::ResetAll() {
     progression::RewardHooks::Reset();
     progression::CoinEffects::Reset();
     core::DeviceFeedback::Reset();
+    SettingsController::ResetStatics();
+    SoundController::ResetStatics();
+    engine::Haptics::Reset();
+    Kestrix::Modules::Settings::xSettings::Reset();
+    Kestrix::Device::xNotifications::Reset();
+    AF_Analytics::Instance = nullptr;
+    Kestrix::ScreenController::AllAdapters.clear();
+    engine::Notifications::SetService(nullptr);
+    engine::NativeDialogs::SetBackend(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();

@@ -12,7 +12,7 @@ bool& Initialized() {
 
 }  // namespace
 
-void AppsFlyerSdk::Init(const std::string& devKey, const std::string& /*appId*/) {
+void AppsFlyerSdk::Init(const std::string& devKey, const std::string& /*callbacksObject*/) {
     if (devKey.empty()) {
         engine::Log::Error("AppsFlyer: no developer key is set; attribution events will not be sent");
         return;

@@ -15,7 +15,8 @@ public:
     static constexpr const char* kInitializedEvent = "af_sdk_initialized";
 
     // Without a developer key the SDK stays uninitialised.
-    static void Init(const std::string& devKey, const std::string& appId);
+    // callbacksObject names the scene object the SDK delivers its callbacks to.
+    static void Init(const std::string& devKey, const std::string& callbacksObject);
     static bool IsInitialized();
     // Dropped with a warning while the SDK is not initialised.
     static void SendEvent(const std::string& name, const EventParams& params);

@@ -123,6 +123,13 @@ int DeploymentSettings::Integer(const std::string& pointer, int fallback) {
     return fallback;
 }
 
+bool DeploymentSettings::Boolean(const std::string& pointer, bool fallback) {
+    const nlohmann::json* value = Find(pointer);
+    if (value && value->is_boolean()) return value->get<bool>();
+    ReportMissing(pointer, "true or false");
+    return fallback;
+}
+
 void DeploymentSettings::Reload() { Cache() = Read(); }
 
 }  // namespace desktop_ads

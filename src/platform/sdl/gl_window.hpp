@@ -23,6 +23,7 @@ public:
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
     void Present();
+    // For what is shown over the window (message boxes).
     SDL_Window* handle() const { return window_; }
 
 private:

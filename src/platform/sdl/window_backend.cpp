@@ -6,13 +6,17 @@
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
+#include "platform/haptics/haptics.hpp"
 #include "platform/log.hpp"
+#include "platform/dialogs/native_dialogs.hpp"
+#include "platform/sdl/controller_rumble.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/font_text_metrics.hpp"
 #include "platform/sdl/framebuffer_capture.hpp"
 #include "platform/sdl/gl_renderer.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/input_mapper.hpp"
+#include "platform/sdl/message_box_dialogs.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
 #include "platform/sdl/sdl_session.hpp"
 #include "platform/sdl/window_controls.hpp"
@@ -42,6 +46,7 @@ struct WindowBackend::Parts {
     WindowLifecycle lifecycle;
     WindowControls controls;
     bool ownsAudio = false;
+    bool ownsDeviceServices = false;
 };
 
 namespace {
@@ -78,6 +83,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
             parts->ownsAudio = true;
         }
     }
+    // A window the player sees may have a controller in their hands and can
+    // hold a message box; offscreen runs have neither.
+    if (!options.offscreen) {
+        if (auto rumble = ControllerRumble::Open()) Haptics::SetBackend(std::move(rumble));
+        NativeDialogs::SetBackend(std::make_shared<MessageBoxDialogs>(parts->window->handle()));
+        parts->ownsDeviceServices = true;
+    }
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(parts)));
 }
 
@@ -90,6 +102,10 @@ WindowBackend::WindowBackend(std::unique_ptr<Parts> parts) : parts_(std::move(pa
 WindowBackend::~WindowBackend() {
     parts_->engine.SetRenderer(nullptr);
     if (parts_->ownsAudio) Audio::SetBackend(nullptr);
+    if (parts_->ownsDeviceServices) {
+        Haptics::SetBackend(nullptr);
+        NativeDialogs::SetBackend(nullptr);
+    }
     TextMetrics::Install(nullptr);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The settings: the gear button on the painting screen and the panel it opens,
+// a plain list of rows (sound, music, vibration, language). Further rows go
+// through SettingsRows::Add; the panel grows with them.
+
+#include "platform/game_object.hpp"
+#include "platform/ui/ui_builder.hpp"
+
+class SettingsController;
+
+namespace scenes {
+
+class SettingsRows {
+public:
+    static constexpr float kRowHeight = 76;
+    static constexpr float kWidth = 480;
+
+    explicit SettingsRows(engine::GameObject* card);
+    // A new row at the bottom: an icon disc and a translated caption on its left;
+    // the row's controls go on its right (anchor right middle).
+    engine::GameObject* Add(const char* name, const char* icon, const char* captionKey);
+
+private:
+    engine::GameObject* card_;
+    int rows_ = 0;
+};
+
+// The controllers' object (settings, sound, music) and the gear button in the
+// column, the panel over the column's top.
+void BuildSettings(engine::Scene& scene, engine::GameObject* column);
+
+}  // namespace scenes
