@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gallery/gallery_state.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/event_system.hpp"

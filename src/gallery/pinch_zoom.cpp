@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "gallery/gallery_state.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "gallery/lim_rotate.hpp"
 #include "platform/engine.hpp"
 

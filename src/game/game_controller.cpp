@@ -5,6 +5,7 @@
 
 #include "core/economy/economy_values.hpp"
 #include "device/notifications/x_notifications.hpp"
+#include "gallery/catalogue/upgrade_cost.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -16,6 +17,10 @@ std::vector<engine::Ref<engine::GameObject>> GameController::allGunsCreate;
 void GameController::ResetToUnloaded() {
     core::Wallet::ResetToUnloaded();
     allGunsCreate.clear();
+}
+
+double GameController::GetGalleryUpgradeCost(gallery::UpgradeType type, std::int32_t level) {
+    return gallery::GalleryUpgradeCost(type, level);
 }
 
 void GameController::ShowGems() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/economy/wallet.hpp"
+#include "gallery/catalogue/upgrade_levels.hpp"
 #include "platform/component.hpp"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
 
     // Restores the values the wallet holds before anything is loaded, and forgets the level objects.
     static void ResetToUnloaded();
+    // The price curve of the gallery upgrades.
+    static double GetGalleryUpgradeCost(gallery::UpgradeType type, std::int32_t level);
 
     // Withdraws every reminder and schedules the three of a player who has just left.
     void LaunchNotifications();

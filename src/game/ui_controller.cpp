@@ -58,6 +58,7 @@ void UiController::Awake() {
     gallery::PictureHooks::taskHost = [self]() -> engine::Component* {
         return self && self->gameObject()->activeInHierarchy() ? self.get() : nullptr;
     };
+    WireGalleryHooks();
     RefreshProgresText();
     if (rotator) startRotator = rotator->transform().rotation();
     SubscribeUpgradeMark();

@@ -223,6 +223,8 @@ private:
     // One of the slot's pair of upgrade buttons from its template; null without one.
     UiUpgradeContainer* CreateSlotUpgrade(UiPartyContainer& slot, const engine::GameObject* templ);
     void PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t level);
+    // What the gallery asks of the painting screen.
+    void WireGalleryHooks();
     engine::TimedTask InvokeChoisePartyLater();
     // The offset from the content's top down to a row, in the scroll view's space.
     float RowDepth(const engine::GameObject& row) const;

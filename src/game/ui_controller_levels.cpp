@@ -7,6 +7,7 @@
 
 #include "core/formatting/general_number.hpp"
 #include "gallery/gun_party_prefab.hpp"
+#include "gallery/view/frame_poly_reveal.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/engine.hpp"
@@ -127,7 +128,7 @@ void UiController::AssembleLevel(GunPartyPrefab& picture, std::int32_t level) {
     for (const auto& slot : allUiPartyContainers[static_cast<std::size_t>(level)]) {
         if (slot) slot->StartSlot();
     }
-    if (picture.MyType == ArtType::Art) PlaceArtInRoom(picture, level);
+    PlaceArtInRoom(picture, level);
 }
 
 UiPartyContainer* UiController::CreateSlot(GunPartyPrefab& picture, std::int32_t level, std::int32_t k) {
@@ -223,6 +224,8 @@ void UiController::PlaceArtInRoom(const GunPartyPrefab& picture, std::int32_t le
     copy->transform().SetLocalScale(engine::Vec3(kRoomArtScale));
     copy->transform().SetLocalRotation(engine::QuatFromEuler({90, 0, 0}));
     copy->transform().SetLocalPosition(engine::Vec3(0));
+    // A polygon picture has no slot materials to share: its copy shows its own level's completion.
+    if (picture.MyType == ArtType::Poly) copy->AddComponent<gallery::FramePolyReveal>()->level = level;
 }
 
 engine::TimedTask UiController::InvokeChoisePartyLater() {

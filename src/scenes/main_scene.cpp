@@ -2,10 +2,10 @@
 
 #include "core/pool/pool_setup.hpp"
 #include "device/analytics/af_analytics.hpp"
-#include "gallery/gallery_state.hpp"
+#include "gallery/crowd/gallery_upgrade_item.hpp"
 #include "gallery/picture_factory.hpp"
-#include "kit/geo/geo.hpp"
 #include "gallery/pictures/picture_loader.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/desktop_ads/deployment_settings.hpp"
@@ -14,16 +14,20 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "kit/geo/geo.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "progression/offline/offline_earnings.hpp"
 #include "progression/store/store_panel.hpp"
 #include "progression/daily/daily_controller.hpp"
 #include "progression/flybox/fly_box.hpp"
+#include "progression/levels/level_hooks.hpp"
 #include "progression/spin/lucky_spin_controller.hpp"
 #include "progression/tap/tap_boost.hpp"
 #include "scenes/boost_windows.hpp"
 #include "scenes/consent_window.hpp"
 #include "scenes/cross_promo_panel.hpp"
+#include "scenes/gallery_panels.hpp"
+#include "scenes/gallery_room.hpp"
 #include "scenes/hud.hpp"
 #include "scenes/notice_windows.hpp"
 #include "scenes/offline_window.hpp"
@@ -132,6 +136,35 @@ void BuildPictures(engine::Scene& scene) {
     Controller<GameController>(scene).allGuns = std::move(levels);
 }
 
+// The daily gift of the secret picture unlocks it through the gallery, and
+// the wheel's tutorial hint waits for the price of the next Tickets level.
+void WireGalleryToProgression(ChoiseArt& view) {
+    const engine::Ref<ChoiseArt> gallery(&view);
+    progression::LevelHooks::forceUnlockPicture = [gallery](std::int32_t picture) {
+        if (gallery) gallery->ForceUnlockPicture(picture);
+    };
+    engine::GameObject* tickets = view._upgradesPanel ? view._upgradesPanel->FindChild("Tickets") : nullptr;
+    const engine::Ref<Gallery_UpgradeItem> item(tickets ? tickets->GetComponent<Gallery_UpgradeItem>() : nullptr);
+    LuckySpinController::ticketsUpgradeCost = [item] { return item ? item->needMoney() : 0.0; };
+}
+
+// The room with its frames and crowd, and the gallery's screens over it; the
+// painting screen's own controls and its camera give way while it is open.
+void BuildGallery(engine::Scene& scene) {
+    auto* view = scene.CreateObject("Gallery")->AddComponent<ChoiseArt>();
+    BuildGalleryRoom(scene, Controller<GameController>(scene).allGuns, *view, Controller<UiController>(scene));
+    engine::GameObject* column = scene.FindRoot("Canvas")->FindChild("Column");
+    BuildGalleryPanels(column, *view);
+    WireGalleryToProgression(*view);
+    view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));
+    // Only controls that are always shown: the list hides and shows these again as they were.
+    for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton", "SpeedBoostButton",
+                             "TimeTravelButton", "StoreButton", "TapUpgradePanel", "LevelListButton",
+                             "LuckySpinButton"}) {
+        view->forNeedCloseCanvas.emplace_back(column->FindChild(name));
+    }
+}
+
 void BuildPool(engine::Scene& scene) {
     scene.CreateObject("PoolSetup")->AddComponent<PoolSetup>()->pools =
         MakePoolTemplates(engine::Engine::Current());
@@ -139,6 +172,6 @@ void BuildPool(engine::Scene& scene) {
 
 }  // namespace
 
-engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildPictures, BuildScreen, BuildPool}}; }
+engine::SceneDefinition MainSceneDefinition() { return {{BuildControllers, BuildPictures, BuildScreen, BuildGallery, BuildPool}}; }
 
 }  // namespace scenes

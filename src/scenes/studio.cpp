@@ -9,6 +9,7 @@
 #include "platform/scene3d/light.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/text3d.hpp"
 
 namespace scenes {
 namespace {
@@ -22,12 +23,7 @@ engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 
                            engine::Color color) {
     engine::GameObject* object = scene.CreateObject(name);
     object->transform().SetPosition(position);
-    auto* text = object->AddComponent<engine::TextMesh3D>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = engine::TextMeshAlignment::Center;
-    text->anchor = engine::TextMeshAnchor::MiddleCenter;
-    return text;
+    return AddCentredText(*object, size, color);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/ui_controller.hpp"
-#include "gallery/gallery_state.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/window_stack.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gallery/art_rotator.hpp"
-#include "gallery/gallery_state.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "gallery/picture_fixture.hpp"
 #include "gallery/pinch_zoom.hpp"
 #include "game/ui_controller.hpp"

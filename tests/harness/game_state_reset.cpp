@@ -10,8 +10,12 @@
 #include "device/settings/settings_controller.hpp"
 #include "device/settings/x_settings.hpp"
 #include "device/settings/sound_controller.hpp"
-#include "gallery/gallery_state.hpp"
+#include "gallery/catalogue/crowd_random.hpp"
+#include "gallery/catalogue/gallery_hooks.hpp"
+#include "gallery/crowd/crowd_controller.hpp"
 #include "gallery/picture_hooks.hpp"
+#include "gallery/view/choise_art.hpp"
+#include "gallery/view/pan.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "kit/ads/ads.hpp"
@@ -53,7 +57,11 @@ void GameStateReset::ResetAll() {
     DailyController::Instance = nullptr;
     production::RewardedAdGate::Reset();
     gallery::PictureHooks::Reset();
-    ChoiseArt::galleryIsOpen = false;
+    gallery::GalleryHooks::Reset();
+    gallery::SeedCrowdRandom(gallery::kCrowdRandomSeed);
+    ChoiseArt::ResetStatics();
+    CrowdController::ResetStatics();
+    Pan::ResetStatics();
     LoaderPanel::adServicesLaunched = nullptr;
     AdsController::ResetStatics();
     progression::RewardHooks::Reset();

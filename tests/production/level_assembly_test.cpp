@@ -9,6 +9,7 @@
 
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/picture_fixture.hpp"
+#include "gallery/view/frame_poly_reveal.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -367,7 +368,10 @@ TEST_F(AssemblyTest, AnArtPictureHangsACopyInTheGalleryRoomWhereTheRoomHasAnAnch
     EXPECT_FLOAT_EQ(copy.localScale().y, 0.518f);
     EXPECT_NEAR(copy.localEulerAngles().x, 90, 1e-3);
     EXPECT_EQ(copy.localPosition(), engine::Vec3(0));
-    EXPECT_TRUE(anchors[1]->children().empty()) << "Poly pictures hang no copy";
+    ASSERT_EQ(anchors[1]->children().size(), 1u) << "a Poly picture hangs a copy too";
+    const auto* reveal = anchors[1]->children()[0]->GetComponent<gallery::FramePolyReveal>();
+    ASSERT_NE(reveal, nullptr) << "which shows its own level's completion";
+    EXPECT_EQ(reveal->level, 1);
     EXPECT_EQ(Slot(2, 0)->id_gun, 2) << "a level past the anchors still gets its slots";
 }
 

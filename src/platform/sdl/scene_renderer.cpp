@@ -5,6 +5,7 @@
 
 #include "platform/sdl/particle_drawing.hpp"
 #include "platform/sdl/screen_extent.hpp"
+#include "platform/scene3d/view_volume.hpp"
 
 namespace engine::sdl {
 namespace {
@@ -155,8 +156,10 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     };
     std::vector<Blended> transparent;
     const Vec3 eye = camera.transform().position();
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (const MeshRenderer* renderer : scene.meshes) {
-        if (Invisible(*renderer)) continue;
+        // Off this camera's view (a room elsewhere in the world): no draw call.
+        if (Invisible(*renderer) || !InViewVolume(viewProjection, renderer->bounds())) continue;
         const Material* material = renderer->drawnMaterial().get();
         if (material && material->transparent()) {
             transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});
