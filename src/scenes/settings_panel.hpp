@@ -1,12 +1,13 @@
 #pragma once
 // The settings: the gear button on the painting screen and the panel it opens,
-// a plain list of rows (sound, music, vibration, language). Further rows go
+// a plain list of rows (sound, music, vibration, language, save export and import). Further rows go
 // through SettingsRows::Add; the panel grows with them.
 
 #include "platform/game_object.hpp"
 #include "platform/ui/ui_builder.hpp"
 
 class SettingsController;
+class UiController;
 
 namespace scenes {
 
@@ -26,7 +27,7 @@ private:
 };
 
 // The controllers' object (settings, sound, music) and the gear button in the
-// column, the panel over the column's top.
-void BuildSettings(engine::Scene& scene, engine::GameObject* column);
+// column, the panel over the column's top; its windows open over the canvas.
+void BuildSettings(engine::Scene& scene, engine::GameObject* canvas, engine::GameObject* column, UiController& ui);
 
 }  // namespace scenes
