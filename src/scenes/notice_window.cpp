@@ -49,6 +49,7 @@ engine::GameObject* OpenNotice(engine::GameObject* canvas, const char* name, con
     for (NoticeButton& choice : buttons) {
         engine::ButtonStyle style;
         style.background = choice.color;
+        style.text = choice.textColor;
         style.cornerRadius = 22;
         engine::Button* button = UiBuilder::CreateButton(card, choice.name, choice.label, {width, kButtonHeight}, style);
         engine::Place(button, {0.5f, 0}, {x, 52}, {width, kButtonHeight}, kCentre);

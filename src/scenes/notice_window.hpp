@@ -17,6 +17,7 @@ struct NoticeButton {
     std::string label;
     std::function<void()> action;  // may be empty
     engine::Color color;
+    engine::Color textColor = engine::Color::White();
 };
 
 engine::GameObject* OpenNotice(engine::GameObject* canvas, const char* name, const std::string& title,

@@ -47,7 +47,11 @@ void Export(engine::GameObject* canvas) {
 
 void Import(engine::GameObject* canvas, engine::Ref<UiController> ui) {
     const auto text = engine::Clipboard::GetText();
-    const core::ExchangeOutcome outcome = core::ImportSave(text.value_or(""));
+    if (!text || text->empty()) {
+        Tell(canvas, "ui_save_not_imported_title", Tr("ui_clipboard_has_no_text"));
+        return;
+    }
+    const core::ExchangeOutcome outcome = core::ImportSave(*text);
     if (!outcome.done) {
         Tell(canvas, "ui_save_not_imported_title", WithValue(Tr("ui_save_not_imported_text"), outcome.detail));
         return;
@@ -68,7 +72,7 @@ void BuildSaveTransferRows(SettingsRows& rows, engine::GameObject* canvas, UiCon
         ->onClick.Subscribe([screen, controller] {
             if (!screen) return;
             OpenNotice(screen.get(), "ImportSaveQuestion", Tr("ui_import_save"), Tr("ui_import_save_question"),
-                       {{"Cancel", Tr("ui_cancel"), nullptr, palette::kBarBack},
+                       {{"Cancel", Tr("ui_cancel"), nullptr, palette::kBarBack, palette::kInk},
                         {"Replace", Tr("ui_replace"), [screen, controller] {
                              if (screen) Import(screen.get(), controller);
                          },

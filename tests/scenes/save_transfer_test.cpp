@@ -130,6 +130,13 @@ TEST_F(SaveTransferTest, ARefusedOrCancelledImportChangesNothing) {
     world.Click(world.engine().Find("SaveTransferNotice")->FindChild("Card/Ok"));
     world.RunFrames(2);
 
+    engine::Clipboard::SetText("");
+    ClickRow("ImportSaveRow");
+    Answer("Replace");
+    EXPECT_EQ(Shown("SaveTransferNotice", "Title"), "Save not imported");
+    world.Click(world.engine().Find("SaveTransferNotice")->FindChild("Card/Ok"));
+    world.RunFrames(2);
+
     engine::Clipboard::SetText(engine::WriteSaveText(Changed(999)));
     ClickRow("ImportSaveRow");
     Answer("Cancel");
