@@ -3,6 +3,7 @@
 #include "build_info.hpp"
 #include "headless_loop.hpp"
 #include "options.hpp"
+#include "simulation.hpp"
 #include "store_commands.hpp"
 #include "window_loop.hpp"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (app::WantsStoreCommand(options)) return app::RunStoreCommand(options);
+    if (!options.simulate.empty()) return app::simulation::RunSimulation(options);
     if (options.headless) return app::RunHeadless(options);
     if (!options.screenshot.empty()) return app::RunScreenshot(options);
     return app::RunWindowed(options);

@@ -1,9 +1,12 @@
 #include "options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
+
+#include "play_strategy.hpp"
 
 namespace app {
 namespace {
@@ -23,6 +26,8 @@ std::string* TextOption(Options& options, std::string_view arg) {
     if (arg == "--restore-backup") return &options.restoreBackup;
     if (arg == "--export-save") return &options.exportSave;
     if (arg == "--import-save") return &options.importSave;
+    if (arg == "--simulate") return &options.simulate;
+    if (arg == "--report") return &options.reportDir;
     return nullptr;
 }
 
@@ -56,6 +61,10 @@ std::string UsageText() {
            "  --export-save FILE     write the saved game to FILE (JSON, for another machine)\n"
            "  --import-save FILE     replace the saved game by FILE after checking it (the game must not run)\n"
            "  --version              show the version and the commit it was built from\n"
+           "  --simulate STRATEGY    play a new game headless with a bot: cheapest, best, best-ads or idle\n"
+           "  --days D               game days the simulation plays (default 30; fractions allowed)\n"
+           "  --report DIR           write the simulation's CSV and summary into DIR\n"
+           "  --seed N               the bot's reaction times (default 1)\n"
            "  --help                 show this help\n";
     return out.str();
 }
@@ -92,6 +101,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             auto text = value(arg);
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             *target = *text;
+        } else if (arg == "--days") {
+            if (auto error = seconds(arg, options.simulateDays)) return fail("--days needs a number of days");
+            if (options.simulateDays <= 0) return fail("--days must be above 0");
+        } else if (arg == "--seed") {
+            auto text = value(arg);
+            const auto [end, ec] = text ? std::from_chars(text->data(), text->data() + text->size(), options.seed)
+                                        : std::from_chars_result{};
+            if (!text || ec != std::errc() || end != text->data() + text->size()) {
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            }
         } else if (arg == "--msaa") {
             auto text = value(arg);
             const auto samples = text ? ParseSamples(*text) : std::nullopt;
@@ -100,6 +119,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--frame-time") {
             if (auto error = seconds(arg, options.frameTime)) return fail(*error);
             if (options.frameTime <= 0) return fail("--frame-time must be above 0");
+            options.frameTimeGiven = true;
         } else if (arg == "--quit-after") {
             double s = 0;
             if (auto error = seconds(arg, s)) return fail(*error);
@@ -124,6 +144,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (commands > 1) {
         return fail("--list-backups, --restore-backup, --export-save and --import-save each run on their own; "
                     "use one of them");
+    }
+    if (!options.simulate.empty()) {
+        const auto& names = simulation::StrategyNames();
+        if (std::find(names.begin(), names.end(), options.simulate) == names.end()) {
+            return fail("--simulate needs a strategy: cheapest, best, best-ads or idle, not \"" + options.simulate +
+                        "\"");
+        }
+        if (!options.screenshot.empty()) return fail("--simulate draws nothing; leave out --screenshot");
     }
     if (options.headless && !options.screenshot.empty()) {
         return fail("--screenshot draws a frame, which --headless never does; use one of them");

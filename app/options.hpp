@@ -19,6 +19,12 @@ struct Options {
     bool dev = false;
     // Seconds added to the local date-time the game sees (negative: back).
     std::int64_t clockOffset = 0;
+    bool frameTimeGiven = false;
+    // The play simulator: a strategy name, the game days to play, where the report goes, the bot's seed.
+    std::string simulate;
+    double simulateDays = 30;
+    std::string reportDir;
+    std::uint32_t seed = 1;
     bool help = false;
     std::optional<int> msaa;  // samples per pixel of the 3-D view; unset: the settings file's, else 4
     bool version = false;

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-void Input::MouseMove(Vec2 position) { mouse_ = position; }
+void Input::MouseMove(Vec2 position) {
+    mouse_ = position;
+    mousePresent_ = true;
+}
 
 void Input::MouseButton(int button, bool down) {
     if (button < 0 || button > 2) return;
+    mousePresent_ = true;
     auto& b = buttons_[button];
     if (down && !b.held) b.down = true;
     if (!down && b.held) b.up = true;

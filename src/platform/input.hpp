@@ -43,6 +43,8 @@ public:
 
     // Read by the game.
     Vec2 mousePosition() const { return mouse_; }
+    // A mouse has reported a position or a button; until then there is no pointer to hover with.
+    bool mousePresent() const { return mousePresent_; }
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
@@ -64,6 +66,7 @@ public:
     void EndFrame();
 
 private:
+    bool mousePresent_ = false;
     struct ButtonState {
         bool held = false, down = false, up = false;
     };

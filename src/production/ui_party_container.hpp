@@ -98,6 +98,10 @@ public:
     // The price of ten progress points.
     float GetPrice() const;
     void AddedSeconds(float _count);
+    // What an upgrade of step progress points costs now and adds to the income
+    // per second (what the price label and the income line tell a player).
+    float PriceOf(float step) const;
+    float IncomeOfStep(float step) const;
     void SetAnimationSelected();
     void CreateAnimIco();
 
@@ -131,10 +135,8 @@ private:
     void PlayClickEffects();
     void PlayPaintingTool();
     float NextStep() const;
-    float PriceOf(float step) const;
     // Not complete and the money strictly above the price.
     bool Affordable() const;
-    float IncomeOfStep(float step) const;
 
     bool slotStarted_ = false;
 };

@@ -47,7 +47,8 @@ struct PaintingScreenTest : ::testing::Test {
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    EXPECT_EQ(slot.progress_label->text(), "0/52");
+    const std::string maximum = "/" + core::FormatFloat(slot.maxProgres);
+    EXPECT_EQ(slot.progress_label->text(), "0" + maximum);
     const double money = GameController::curMoney;
 
     const engine::Vec2 button = world.CenterOf(slot.upgrade_bt->gameObject());
@@ -59,7 +60,7 @@ TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASeco
     // One purchase on the first frame of the hold, then one every 0.2 s.
     EXPECT_NEAR(slot.lvl, 11, 1);
     EXPECT_FLOAT_EQ(slot.curProgres, slot.lvl);
-    EXPECT_EQ(slot.progress_label->text(), core::FormatFloat(slot.curProgres) + "/52");
+    EXPECT_EQ(slot.progress_label->text(), core::FormatFloat(slot.curProgres) + maximum);
     EXPECT_LT(GameController::curMoney, money) << "the purchases cost more than two seconds of income";
     EXPECT_GT(GameController::curMoneyInSecond, 10);
     const float lvl = slot.lvl;

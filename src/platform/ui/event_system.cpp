@@ -65,7 +65,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 void EventSystem::BeforeUpdate() {
     const Input& input = Engine::Current().input();
     ProcessPointer(pointers_[kMousePointerId], input.mousePosition(), input.GetMouseButtonDown(0),
-                   input.GetMouseButtonUp(0), true);
+                   input.GetMouseButtonUp(0), input.mousePresent());
     if (!input.simulateMouseWithTouches) {
         for (int i = 0; i < input.touchCount(); ++i) {
             const Touch touch = input.GetTouch(i);
@@ -94,6 +94,12 @@ void EventSystem::ProcessPointer(Pointer& pointer, Vec2 position, bool pressed, 
     data.delta = position - data.position;
     data.position = position;
     if (idle) return;
+    // A pointer that hovers nowhere and presses nothing hits nothing: no need to look.
+    if (!hovers && !pressed && !released && !pointer.pressing) {
+        data.pointerEnter = nullptr;
+        UpdateHover(pointer, nullptr);
+        return;
+    }
     const auto hits = RaycastAll(position);
     GameObject* hit = hits.empty() ? nullptr : hits.front();
     data.pointerEnter = hit;
