@@ -64,11 +64,11 @@ void Import(engine::GameObject* canvas, engine::Ref<UiController> ui) {
 
 void BuildSaveTransferRows(SettingsRows& rows, engine::GameObject* canvas, UiController& ui) {
     engine::Ref<engine::GameObject> screen(canvas);
-    RowButton(rows.Add("ExportSaveRow", "share-alt", "ui_export_save"), "share-alt")->onClick.Subscribe([screen] {
+    RowButton(rows.Add("ExportSaveRow", "share-alt", "ui_export_save", SettingsRows::kWideCaptionWidth), "share-alt")->onClick.Subscribe([screen] {
         if (screen) Export(screen.get());
     });
     engine::Ref<UiController> controller(&ui);
-    RowButton(rows.Add("ImportSaveRow", "download", "ui_import_save"), "download")
+    RowButton(rows.Add("ImportSaveRow", "download", "ui_import_save", SettingsRows::kWideCaptionWidth), "download")
         ->onClick.Subscribe([screen, controller] {
             if (!screen) return;
             OpenNotice(screen.get(), "ImportSaveQuestion", Tr("ui_import_save"), Tr("ui_import_save_question"),

@@ -109,7 +109,7 @@ void BuildGear(engine::GameObject* column, SettingsController& settings) {
 
 SettingsRows::SettingsRows(engine::GameObject* card) : card_(card) {}
 
-engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const char* captionKey) {
+engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const char* captionKey, float captionWidth) {
     const float top = kTitleRoom + kRowHeight * static_cast<float>(rows_);
     ++rows_;
     engine::RectTransform* frame = card_->transform().rect();
@@ -119,7 +119,7 @@ engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const 
     row->SetAnchoredPosition({0, -top});
     widgets::IconDisc(row->gameObject(), "Icon", 22, 52, palette::kStudioWall, icon, palette::kInk);
     window_kit::Translate(widgets::BoldLabelAt(row->gameObject(), "Caption", 24, palette::kInk, TextAnchor::MiddleLeft,
-                                               {0, 0.5f}, {88, 0}, {150, 44}),
+                                               {0, 0.5f}, {88, 0}, {captionWidth, 44}),
                           captionKey);
     return row->gameObject();
 }

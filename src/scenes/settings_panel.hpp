@@ -18,8 +18,12 @@ public:
 
     explicit SettingsRows(engine::GameObject* card);
     // A new row at the bottom: an icon disc and a translated caption on its left;
-    // the row's controls go on its right (anchor right middle).
-    engine::GameObject* Add(const char* name, const char* icon, const char* captionKey);
+    // the row's controls go on its right (anchor right middle). A row with one
+    // narrow control leaves its caption more room.
+    static constexpr float kCaptionWidth = 150;
+    static constexpr float kWideCaptionWidth = 250;
+    engine::GameObject* Add(const char* name, const char* icon, const char* captionKey,
+                            float captionWidth = kCaptionWidth);
 
 private:
     engine::GameObject* card_;
