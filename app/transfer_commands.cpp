@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/saves/imported_values.hpp"
+#include "core/saves/save_exchange.hpp"
 #include "data_folder_access.hpp"
 #include "platform/clock.hpp"
 #include "platform/prefs/damaged_file.hpp"
@@ -46,25 +47,6 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::str
     return text.str();
 }
 
-bool WriteWhole(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + part.string();
-            std::error_code ignored;
-            std::filesystem::remove(part, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    if (ec) error = "cannot write " + file.string() + ": " + ec.message();
-    return !ec;
-}
-
 // The store before the import is kept: as a backup, or, damaged, moved aside.
 std::optional<std::string> KeepTheStore(const std::filesystem::path& store, std::string& error) {
     std::error_code ec;
@@ -88,7 +70,7 @@ int ExportSave(const std::filesystem::path& folder, const std::filesystem::path&
     engine::PrefsEntries entries;
     std::string error;
     if (!engine::ReadStoreEntries(store, entries, error)) return Failed("cannot read the saved game: " + error);
-    if (!WriteWhole(file, engine::WriteSaveText(entries), error)) return Failed(error);
+    if (!core::WriteWholeFile(file, engine::WriteSaveText(entries), error)) return Failed(error);
     std::cout << "Exported " << entries.size() << " values to " << file.string() << "\n";
     return 0;
 }

@@ -178,6 +178,8 @@ public:
     void OpenWarningWindow();
     void CloseWarningWindow();
     void GetPrestige();
+    // The wallet, slots and buttons read again from the store, the first gun and part shown.
+    void ReloadSavedGame();
 
     // Level selection: the list (shown by scale) and the celebration of a finished picture.
     engine::Ref<engine::GameObject> choiseGunPanel;

@@ -80,8 +80,12 @@ void UiController::GetPrestige() {
     curPrestigeLvl += tempPrestige;
     tempPrestige = 0;
     progression::PrestigeReset::EraseKeepingSurvivors(curPrestigeLvl, GameController::curGems);
-    GameController::LoadPrefs();
     if (engine::GameObject* button = PrestigeButton(labelOnButton)) button->SetActive(false);
+    ReloadSavedGame();
+}
+
+void UiController::ReloadSavedGame() {
+    GameController::LoadPrefs();
     ReloadProgress();
     GameController::SetIdCurGunSelect(0);
     ChoiseGun();

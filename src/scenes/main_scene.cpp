@@ -116,7 +116,7 @@ void BuildScreen(engine::Scene& scene) {
     BuildPaintingPanel(column, ui);
     BuildTabBar(column, ui);
     BuildRewardScreens(scene, canvas, column);
-    BuildSettings(scene, column);
+    BuildSettings(scene, canvas, column, ui);
     BuildRateUs(scene, canvas);
     BuildCrossPromoPanel(canvas);
     BuildConsentWindow(engine::Engine::Current());

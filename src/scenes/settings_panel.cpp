@@ -8,6 +8,7 @@
 #include "platform/scene.hpp"
 #include "production/production_hooks.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/save_transfer_rows.hpp"
 #include "scenes/widgets.hpp"
 #include "scenes/window_kit.hpp"
 
@@ -61,7 +62,13 @@ void BuildLanguageRow(SettingsRows& rows, engine::GameObject* controllers) {
     OnClick(Arrow(row, "Previous", "\u2039", 196), *choice, [](device::LanguageChoice& c) { c.Previous(); });
 }
 
-void BuildPanel(engine::GameObject* column, engine::GameObject* controllers, SettingsController& settings) {
+struct PanelPlace {
+    engine::GameObject* canvas;
+    engine::GameObject* column;
+};
+
+void BuildPanel(PanelPlace place, engine::GameObject* controllers, SettingsController& settings, UiController& ui) {
+    engine::GameObject* column = place.column;
     engine::Image* card =
         UiBuilder::CreatePanelAt(column, "SettingsPanel", {0.5f, 1}, {0, -150},
                                  {SettingsRows::kWidth, kTitleRoom + kBottomRoom}, window_kit::kCardBack, 28);
@@ -80,6 +87,7 @@ void BuildPanel(engine::GameObject* column, engine::GameObject* controllers, Set
     settings.img_lock_Vibro = Switch(rows.Add("VibrationRow", "mobile", "ui_vibration"), "mobile", button);
     OnClick(button, settings, [](SettingsController& s) { s.ClickVibro(); });
     BuildLanguageRow(rows, controllers);
+    BuildSaveTransferRows(rows, place.canvas, ui);
 
     // Folded away until the gear opens it.
     card->transform().SetLocalScale({1, 0, 1});
@@ -101,7 +109,7 @@ void BuildGear(engine::GameObject* column, SettingsController& settings) {
 
 SettingsRows::SettingsRows(engine::GameObject* card) : card_(card) {}
 
-engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const char* captionKey) {
+engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const char* captionKey, float captionWidth) {
     const float top = kTitleRoom + kRowHeight * static_cast<float>(rows_);
     ++rows_;
     engine::RectTransform* frame = card_->transform().rect();
@@ -111,12 +119,12 @@ engine::GameObject* SettingsRows::Add(const char* name, const char* icon, const 
     row->SetAnchoredPosition({0, -top});
     widgets::IconDisc(row->gameObject(), "Icon", 22, 52, palette::kStudioWall, icon, palette::kInk);
     window_kit::Translate(widgets::BoldLabelAt(row->gameObject(), "Caption", 24, palette::kInk, TextAnchor::MiddleLeft,
-                                               {0, 0.5f}, {88, 0}, {150, 44}),
+                                               {0, 0.5f}, {88, 0}, {captionWidth, 44}),
                           captionKey);
     return row->gameObject();
 }
 
-void BuildSettings(engine::Scene& scene, engine::GameObject* column) {
+void BuildSettings(engine::Scene& scene, engine::GameObject* canvas, engine::GameObject* column, UiController& ui) {
     engine::GameObject* controllers = scene.CreateObject("Settings");
     auto* effects = controllers->AddComponent<engine::AudioSource>();
     effects->playOnAwake = false;
@@ -138,7 +146,7 @@ void BuildSettings(engine::Scene& scene, engine::GameObject* column) {
     };
 
     BuildGear(column, *settings);
-    BuildPanel(column, controllers, *settings);
+    BuildPanel({canvas, column}, controllers, *settings, ui);
 }
 
 }  // namespace scenes

@@ -25,6 +25,7 @@
 #include "kit/geo/geo.hpp"
 #include "platform/analytics/apps_flyer_sdk.hpp"
 #include "platform/analytics/facebook_sdk.hpp"
+#include "platform/clipboard/clipboard.hpp"
 #include "platform/desktop_ads/ad_kit.hpp"
 #include "platform/dialogs/native_dialogs.hpp"
 #include "platform/haptics/haptics.hpp"
@@ -76,6 +77,7 @@ void GameStateReset::ResetAll() {
     Kestrix::ScreenController::AllAdapters.clear();
     engine::Notifications::SetService(nullptr);
     engine::NativeDialogs::SetBackend(nullptr);
+    engine::Clipboard::SetBackend(nullptr);
     core::TutorialSteps::Reset();
     PoolManager::Reset();
     Brindle::Ads::Ads::Reset();

@@ -240,6 +240,15 @@ void PrefsStore::DeleteAll() {
     state.deleteAllPending = true;
 }
 
+const PrefsEntries& PrefsStore::Entries() { return State().entries; }
+
+void PrefsStore::ReplaceAll(const PrefsEntries& entries) {
+    DeleteAll();
+    for (const auto& [key, value] : entries) Set(key, value);
+}
+
+const std::filesystem::path& PrefsStore::File() { return State().file; }
+
 bool PrefsStore::Save() {
     auto& state = State();
     if (state.openFailure) return ReportSaveFailure("the store file is not open (" + *state.openFailure + ")");

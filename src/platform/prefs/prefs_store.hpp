@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/prefs/prefs_value.hpp"
+
 namespace engine {
 
 class PrefsStore {
@@ -35,6 +37,12 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteAll();
+    // Every entry as the game sees it (pending changes included).
+    static const PrefsEntries& Entries();
+    // Makes the store hold exactly `entries`, pending until Save like any change.
+    static void ReplaceAll(const PrefsEntries& entries);
+    // The file Open was given (empty while the store is in memory only).
+    static const std::filesystem::path& File();
 
     // False when the changes could not be written (logged once per distinct
     // fault); they stay pending and the next Save writes them. A write that

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
+#include "platform/clipboard/clipboard.hpp"
 #include "platform/haptics/haptics.hpp"
 #include "platform/log.hpp"
 #include "platform/dialogs/native_dialogs.hpp"
@@ -18,6 +19,7 @@
 #include "platform/sdl/input_mapper.hpp"
 #include "platform/sdl/message_box_dialogs.hpp"
 #include "platform/sdl/mixer_audio_backend.hpp"
+#include "platform/sdl/sdl_clipboard.hpp"
 #include "platform/sdl/sdl_session.hpp"
 #include "platform/sdl/window_controls.hpp"
 #include "platform/sdl/window_lifecycle.hpp"
@@ -88,6 +90,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     if (!options.offscreen) {
         if (auto rumble = ControllerRumble::Open()) Haptics::SetBackend(std::move(rumble));
         NativeDialogs::SetBackend(std::make_shared<MessageBoxDialogs>(parts->window->handle()));
+        Clipboard::SetBackend(std::make_shared<SdlClipboard>());
         parts->ownsDeviceServices = true;
     }
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(parts)));
@@ -105,6 +108,7 @@ WindowBackend::~WindowBackend() {
     if (parts_->ownsDeviceServices) {
         Haptics::SetBackend(nullptr);
         NativeDialogs::SetBackend(nullptr);
+        Clipboard::SetBackend(nullptr);
     }
     TextMetrics::Install(nullptr);
 }
