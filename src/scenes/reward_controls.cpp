@@ -23,7 +23,7 @@ using engine::Vec2;
 using window_kit::OnClick;
 
 constexpr float kRound = 66;
-constexpr float kCaptionSize = 15;
+constexpr float kCaptionSize = 14;
 
 // A round button at the right edge with an icon and a caption below it.
 engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y, Color color, const char* icon,
@@ -44,7 +44,7 @@ engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y
     caption->SetBestFit(true);
     caption->SetMinSize(11);
     caption->SetMaxSize(kCaptionSize);
-    caption->SetLineSpacing(0.9f);
+    caption->SetLineSpacing(0.85f);
     window_kit::Translate(caption, captionKey);
     return button;
 }

@@ -22,8 +22,8 @@ namespace names = text::TutorialObjects;
 constexpr Vec2 kHandSize{54, 72};
 constexpr Vec2 kFingertip{0.4f, 0.975f};
 // Leaning left or right, so the hand keeps clear of a screen edge and of the caption below its control.
-constexpr float kFromLowerRight = 28;
-constexpr float kFromLowerLeft = -28;
+constexpr float kFromLowerRight = 45;
+constexpr float kFromLowerLeft = -70;
 constexpr float kFromLeft = -90;
 
 constexpr engine::Color kHintBack = engine::Color::FromBytes(24, 47, 61, 235);
@@ -79,11 +79,11 @@ GameObject* BuildTutorial(GameObject* canvas, GameObject* column) {
     // The tap button's point is its centre: the first step moves the hand there
     // by the point's own place on the button.
     PlaceTarget(column, "AddMoneyButton", names::kBullet, Vec2(0), 0);
-    PlaceTarget(column, "SpeedBoostButton", names::kX2Speed, {-6, -8}, kFromLowerLeft);
-    PlaceTarget(column, "TimeTravelButton", names::kTimeTravel, {-6, -8}, kFromLowerLeft);
+    PlaceTarget(column, "SpeedBoostButton", names::kX2Speed, {-20, 14}, kFromLowerLeft);
+    PlaceTarget(column, "TimeTravelButton", names::kTimeTravel, {-20, 14}, kFromLowerLeft);
     PlaceTarget(column, "LuckySpinButton", names::kLuckySpin, {6, -8}, kFromLowerRight);
     PlaceTarget(column, "GalleryButton", names::kGallery, {6, -8}, kFromLowerRight);
-    PlaceTarget(Control(column, "GalleryUpgrades"), "UpgradeButton", names::kGalleryUpgrade, {0, -10}, 0);
+    PlaceTarget(Control(column, "GalleryUpgrades"), "UpgradeButton", names::kGalleryUpgrade, {-40, 0}, kFromLeft);
     PlaceTarget(Control(canvas, "SpeedBoostWindow"), "Watch", names::kX2SpeedButton, {0, -10}, 0);
     PlaceTarget(Control(canvas, "LuckySpinWindow"), "SpinButton", names::kLuckySpinButton, {0, -10}, 0);
     PlaceTarget(Control(Control(canvas, "StorePanel"), "TimeTravel1h"), "Buy", names::kTimeTravelButton, {-30, 0},
@@ -92,7 +92,7 @@ GameObject* BuildTutorial(GameObject* canvas, GameObject* column) {
     GameObject* hints = UiBuilder::CreateRect(column, "TutorialHints", Vec2(0))->gameObject();
     hints->transform().rect()->Stretch();
     BuildHint(hints, names::kBulletHint, "ui_hint_tap", {0.5f, 0.5f}, {30, 96}, {280, 70});
-    BuildHint(hints, names::kFirstUpgradeHint, "ui_hint_first_upgrade", {0.5f, 0}, {0, 130}, {440, 70});
+    BuildHint(hints, names::kFirstUpgradeHint, "ui_hint_first_upgrade", {0.5f, 0}, {0, 170}, {440, 70});
     BuildHand(column);
     return hints;
 }

@@ -10,6 +10,7 @@
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "production/ui_party_container.hpp"
@@ -71,6 +72,25 @@ struct TutorialTest : ::testing::Test {
     TestWorld world;
     testing_support::GameStateReset reset;
 };
+
+TEST_F(TutorialTest, EveryObjectTheTutorialNamesIsInTheScene) {
+    Start();
+    world.Advance(0.1);
+    auto found = [&](const char* name) {
+        for (engine::Scene* scene : world.engine().scenes()) {
+            for (const auto& root : scene->roots()) {
+                if (root->FindInChildren(name)) return true;
+            }
+        }
+        return false;
+    };
+    for (const char* name : {names::kHand, names::kBulletHint, names::kFirstUpgradeHint, names::kBullet,
+                             names::kX2Speed, names::kX2SpeedButton, names::kTimeTravel, names::kTimeTravelButton,
+                             names::kLuckySpin, names::kLuckySpinButton, names::kGallery, names::kGalleryUpgrade}) {
+        EXPECT_TRUE(found(name)) << name;
+    }
+    EXPECT_NE(FirstSlot().upgrade_bt->gameObject()->FindChild(names::kFirstUpgrade), nullptr);
+}
 
 TEST_F(TutorialTest, AFreshGamePointsAtTheTapButtonAndTheThirdTapMovesOnToTheFirstSlot) {
     Start();
