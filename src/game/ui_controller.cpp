@@ -204,10 +204,7 @@ void UiController::Update() {
         turntable.SetRotation(engine::Slerp(turntable.rotation(), startRotator, t));
     }
     if (GameController::developerKeys && engine::GetInput().GetKeyDown(engine::Key::P)) FillCurrentLevelForTesting();
-    if (tutorHand && tutorHand->gameObject()->activeSelf() &&
-        (engine::PrefsStore::GetInt("SecondPlay", 0) == 1 || !NeedShowTutorial())) {
-        tutorHand->gameObject()->SetActive(false);
-    }
+    HideHandNotToBeShown();
 }
 
 void UiController::OnApplicationPause(bool paused) {

@@ -284,6 +284,10 @@ private:
     void SetTutorialHooks();
     engine::TimedTask NextTutorAfter(float seconds);
     static void ResetTutorialStatics();
+    // A returning player's hint at the gallery, kept until the gallery is opened.
+    static bool ReturningPlayerGalleryHint();
+    // Every frame: the hand hides for a returning player (but for that hint) and once it is not to be shown.
+    static void HideHandNotToBeShown();
 
     engine::TaskHandle tutorDelay_;
 

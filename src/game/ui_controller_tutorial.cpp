@@ -90,10 +90,6 @@ GameObject* Target(engine::Ref<GameObject>& field, const char* name) {
     return field.get();
 }
 
-void Show(const engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 GameObject* Hand() { return UiController::tutorHand ? UiController::tutorHand->gameObject() : nullptr; }
 
 bool HandShowing() {
@@ -101,8 +97,15 @@ bool HandShowing() {
     return hand && hand->activeSelf();
 }
 
+void Show(const engine::Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The hint panels explain the hand, so they go with it.
 void HideHand() {
     if (GameObject* hand = Hand()) hand->SetActive(false);
+    Show(UiController::unlockPartyInfoPanel_for_hand_bullet, false);
+    Show(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade, false);
 }
 
 // Makes the hand a child of the target where it stands on the screen; from
@@ -178,7 +181,7 @@ void UiController::SetTutorialShowed(std::int32_t id) { PrefsStore::SetInt(Showe
 
 void UiController::NextStepTutur() {
     if (!Hand() || SecondPlay()) {
-        HideHand();
+        if (!ReturningPlayerGalleryHint()) HideHand();
         return;
     }
     const std::int32_t step = curStepTutor();
@@ -292,6 +295,17 @@ void UiController::SetTutorialHooks() {
     production::LevelAssemblyHooks::showGalleryTutor = [self] {
         if (self) self->ShowGalleryTutor();
     };
+}
+
+bool UiController::ReturningPlayerGalleryHint() {
+    const GameObject* hand = Hand();
+    return hand && hand->activeSelf() && pivot_for_Gallery && hand->parent() == pivot_for_Gallery.get() &&
+           SecondPlay() && NeedShowTutorial();
+}
+
+void UiController::HideHandNotToBeShown() {
+    if (!HandShowing()) return;
+    if (!NeedShowTutorial() || (SecondPlay() && !ReturningPlayerGalleryHint())) HideHand();
 }
 
 void UiController::ShowGalleryTutor() {

@@ -230,6 +230,26 @@ TEST_F(TutorialTest, TheCongratulationAtStepFourJumpsToTheGalleryWhichEndsTheTut
     EXPECT_EQ(UiController::curStepTutor(), -1) << "the last stage has been seen";
 }
 
+// A returning player sees no tutorial but, once, a hint at the gallery when
+// the first picture is finished; it lasts until the gallery is opened.
+TEST_F(TutorialTest, AReturningPlayersFinishedPictureLeadsToTheGalleryOnce) {
+    Start({{"SecondPlay", 1}});
+    PastTheCover();
+    for (const auto& slot : UiController::allUiPartyContainers.at(0)) slot->curProgres = slot->maxProgres;
+    world.Advance(1.1);
+    EXPECT_EQ(PrefsStore::GetInt("GalleryTutorShowed"), 1);
+    EXPECT_EQ(HandAt(), names::kGallery);
+    UiController::Instance->CloseCongratulation_panel();
+    world.Advance(2);
+    EXPECT_EQ(HandAt(), names::kGallery) << "through the celebration";
+    Click("GalleryButton");
+    EXPECT_FALSE(UiController::NeedShowTutorial());
+    EXPECT_EQ(HandAt(), kNoHand);
+    Click("GalleryBack");
+    world.Advance(2);
+    EXPECT_EQ(HandAt(), kNoHand);
+}
+
 struct StoredStartCase {
     const char* name;
     std::vector<std::pair<std::string, int>> stored;
@@ -250,7 +270,10 @@ TEST_P(TutorialStartTest, TheStoredStepIsShownHalfASecondAfterTheStart) {
     EXPECT_EQ(HandAt(), c.hand);
     for (int i = 0; i < 3; ++i) Click("AddMoneyButton");
     world.Advance(45);
-    if (c.hand == std::string(kNoHand)) EXPECT_EQ(HandAt(), kNoHand);
+    if (c.hand == std::string(kNoHand)) {
+        EXPECT_EQ(HandAt(), kNoHand);
+        EXPECT_FALSE(Shown(UiController::unlockPartyInfoPanel_for_hand_bullet)) << "no hint without the hand";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
