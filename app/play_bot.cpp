@@ -261,7 +261,13 @@ bool PlayBot::StepTowardsRewards() {
     // worth a fifth of that, so it never wins).
     if (secondsPerGem() * AdsController::kAdGems > AdsController::kAdTimeTravelSeconds) return StepTowardsGemsAd();
     if (WatchAd(hands_.VisibleButton("WithAd", "TimeTravelWindow"))) return true;
-    return hands_.ClickNamed("TimeTravelButton");
+    // The time-travel button opens the store at its travels; the first is the one for an ad.
+    if (hands_.ClickNamed("Buy", "TimeTravelAd")) {
+        storeWanted_ = false;
+        return true;
+    }
+    storeWanted_ = hands_.ClickNamed("TimeTravelButton");
+    return storeWanted_;
 }
 
 bool PlayBot::StepTowardsNextLevel() {
