@@ -293,12 +293,6 @@ bool PlayBot::StepTowardsNextLevel() {
     return hands_.ClickNamed("LevelListButton");
 }
 
-bool PlayBot::NothingLeftToUnlock() const {
-    const std::int32_t next = level() + 1;
-    const auto* slots = LevelSlots(next);
-    return !slots || slots->empty() || next == closedLevel_;
-}
-
 double PlayBot::shownUnlockPrice() {
     engine::Button* buy = hands_.VisibleButton("BuyWithMoney", "UnlockWindow");
     if (!buy) return -1;

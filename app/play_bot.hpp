@@ -78,8 +78,6 @@ public:
     // window's money button). False when there is nothing to do or the unlock
     // is not affordable yet; does nothing where the screen has no level list.
     bool StepTowardsNextLevel();
-    // The last picture is finished, or the next one does not open from the level list.
-    bool NothingLeftToUnlock() const;
     // The money price in the unlock window while it shows; negative when it does not.
     double shownUnlockPrice();
     // Takes the offline earnings window when it shows (plain, or doubled by an ad).

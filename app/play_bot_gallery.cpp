@@ -1,7 +1,8 @@
 // The gallery upgrades, valued by the ticket money they add. Visitors pay
 // at every picture of the room that is open to them (the first always, the
 // others once unlocked in the gallery); how many visits a second the room
-// holds is estimated from the route, the visitors' pace and their number.
+// holds is estimated from the route, the visitors' pace, their number and
+// their queue.
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +36,15 @@ std::int32_t OpenPictures() {
     return open;
 }
 
-// Ticket money a second with these levels and that many pictures open to visitors.
+// Ticket money a second with these levels and that many pictures open to
+// visitors. Each visitor queues behind the one before, so a picture sees at
+// most one visit a stop, however many are in the room.
 double TicketIncome(std::int32_t pictures, std::int32_t tickets, std::int32_t speed, std::int32_t capacity) {
     const double s = speed / static_cast<double>(kTopLevel);
-    const double route = kRouteLength / Lerp(4, 8, s) + pictures * kStopSeconds * Lerp(1, 0.5, s);
-    return capacity * pictures / route * PayPerVisit(tickets);
+    const double stop = kStopSeconds * Lerp(1, 0.5, s);
+    const double route = kRouteLength / Lerp(4, 8, s) + pictures * stop;
+    const double visitsPerPicture = std::min(capacity / route, 1 / stop);
+    return pictures * visitsPerPicture * PayPerVisit(tickets);
 }
 
 }  // namespace
