@@ -47,11 +47,10 @@ void UiController::SwitchSecondAddX() {
         }
     }
     if (secondX_label) secondX_label->SetText("X" + std::to_string(GlobalSecondX));
-    // Every shown price follows the new quantity at once, in this same frame;
-    // the hidden slots redraw when they show again.
+    // Every price follows the new quantity at once, shown in this same frame.
     for (const auto& level : allUiPartyContainers) {
         for (const auto& slot : level) {
-            if (slot && slot->started() && slot->gameObject()->activeInHierarchy()) slot->RefreshInfo();
+            if (slot && slot->started()) slot->RefreshInfo();
         }
     }
 }

@@ -118,11 +118,7 @@ void UiPartyContainer::SavePrefs() {
 
 // ---- Lifecycle ----
 
-void UiPartyContainer::OnEnable() {
-    // Shown again: the labels follow what changed while hidden (the buy quantity, the money) on this frame.
-    if (slotStarted_) RefreshInfo();
-    StartTask(RefreshTask());
-}
+void UiPartyContainer::OnEnable() { StartTask(RefreshTask()); }
 
 void UiPartyContainer::Start() { StartSlot(); }
 
