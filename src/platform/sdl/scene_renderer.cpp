@@ -56,12 +56,14 @@ bool Invisible(const MeshRenderer& renderer) {
 
 }  // namespace
 
-bool SceneRenderer::Shows(const Mat4& viewProjection, const MeshRenderer& renderer) {
+Bounds SceneRenderer::WorldBounds(const MeshRenderer& renderer) {
     const GpuMesh* mesh = meshes_.Get(renderer.mesh);
-    if (!mesh) return false;
-    const Bounds bounds =
-        Bounds::Transformed(renderer.transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
-    return InViewVolume(viewProjection, bounds);
+    if (!mesh) return renderer.bounds();
+    return Bounds::Transformed(renderer.transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
+}
+
+bool SceneRenderer::Shows(const Mat4& viewProjection, const MeshRenderer& renderer) {
+    return meshes_.Get(renderer.mesh) && InViewVolume(viewProjection, WorldBounds(renderer));
 }
 
 SceneDigest SceneRenderer::Fingerprint(const SceneContents& scene) {
@@ -182,32 +184,34 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    struct Blended {
+    struct Sorted {
         const MeshRenderer* renderer;
         int queue;
         float distance;
     };
-    std::vector<Blended> transparent;
+    std::vector<Sorted> opaque, transparent;
     const Vec3 eye = camera.transform().position();
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (const MeshRenderer* renderer : scene.meshes) {
         // Off this camera's view (a room elsewhere in the world): no draw call.
         if (Invisible(*renderer) || !Shows(viewProjection, *renderer)) continue;
         const Material* material = renderer->drawnMaterial().get();
-        if (material && material->transparent()) {
-            transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});
-        } else {
-            DrawMesh(*renderer);
-        }
+        const bool blended = material && material->transparent();
+        const float distance = glm::length(WorldBounds(*renderer).center() - eye);
+        (blended ? transparent : opaque).push_back({renderer, blended ? material->renderQueue() : 0, distance});
     }
+    // Opaque surfaces nearest first, so the depth test spares the shading of what they hide
+    // (the back of the canvas board behind its front).
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
+    for (const Sorted& sorted : opaque) DrawMesh(*sorted.renderer);
     // Lower queues first; within a queue from back to front.
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Blended& a, const Blended& b) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Sorted& a, const Sorted& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Blended& blended : transparent) DrawMesh(*blended.renderer);
+    for (const Sorted& sorted : transparent) DrawMesh(*sorted.renderer);
     glDepthMask(GL_TRUE);
 }
 

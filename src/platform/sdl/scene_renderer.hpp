@@ -50,6 +50,8 @@ private:
                       TextRasterizer& text, PixelBox origin, PixelBox limit);
     void DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights);
     void DrawMesh(const MeshRenderer& renderer);
+    // Its mesh's bounds in the world, from the uploaded copy.
+    Bounds WorldBounds(const MeshRenderer& renderer);
     // Whether the mesh is drawn through the camera with this view and projection.
     bool Shows(const Mat4& viewProjection, const MeshRenderer& renderer);
 
