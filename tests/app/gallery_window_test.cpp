@@ -15,9 +15,9 @@ using app_testing::Rgba;
 using namespace std::chrono_literals;
 
 // Places in the 540 × 960 game.
-constexpr Point kGalleryButton{130, 436};
+constexpr Point kGalleryButton{136, 450};
 constexpr Point kFrame{270, 310};
-constexpr Point kBackButton{60, 170};
+constexpr Point kBackButton{100, 262};  // below its caption
 constexpr Rgba kBackInk{24, 47, 61, 255};
 // A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall (21).
 constexpr int kDragFromX = 100, kDragToX = 400, kDragY = 450;

@@ -17,7 +17,7 @@ using app_testing::Rgba;
 using namespace std::chrono_literals;
 
 // Places in the 540 × 960 window.
-constexpr Point kSpinButton{120, 364};
+constexpr Point kSpinButton{126, 364};
 constexpr Point kTurnWheel{270, 740};
 constexpr Point kClaimX2Edge{376, 764};  // below its caption
 constexpr Point kClaim{164, 737};

@@ -8,6 +8,7 @@
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui_builder.hpp"
@@ -301,6 +302,30 @@ TEST_F(PaintingScreenTest, TheGalleryFirstDrawnShowsItsTextsAfterAQuickClick) {
     ASSERT_EQ(reader.frames.size(), 1u);
     EXPECT_EQ(reader.frames[0], (std::vector<std::string>{"Back", "Gallery upgrades", "Tickets",
                                                           "Visitors pay more for tickets", "Lv.1"}));
+}
+
+// A tap reaches the screen on top, never a control of the one below: in the
+// gallery the settings gear is not under the Back button, and the opened
+// settings cover the gallery button.
+TEST_F(PaintingScreenTest, ATapReachesTheScreenOnTopNotTheControlsBelowIt) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    ASSERT_NE(column, nullptr);
+    // The first control that a tap at the centre of `under` reaches belongs to `reached`.
+    auto reaches = [&](const char* under, const char* reached) {
+        const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(column->FindChild(under)));
+        engine::GameObject* target = column->FindChild(reached);
+        return !hits.empty() && (hits.front() == target || hits.front()->IsChildOf(target));
+    };
+    world.Click(column->FindChild("GalleryButton"));
+    world.Advance(1.0);
+    EXPECT_TRUE(reaches("SettingsButton", "SettingsButton")) << "the gear in the gallery";
+    world.Click(column->FindChild("GalleryBack"));
+    world.Advance(1.0);
+    ASSERT_FALSE(column->FindChild("GalleryBack")->activeInHierarchy());
+
+    world.Click(column->FindChild("SettingsButton"));
+    world.Advance(1.0);
+    EXPECT_TRUE(reaches("GalleryButton", "SettingsPanel")) << "the open settings over the gallery button";
 }
 
 }  // namespace

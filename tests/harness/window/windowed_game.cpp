@@ -16,7 +16,7 @@ EnvironmentChanges GameEnvironment(const XvfbDisplay& display, const Environment
 // The painting screen's first slot upgrade button (gold) and the lucky spin
 // button (violet): both show only once the loader has gone.
 constexpr Point kUpgradeButton{442, 566};
-constexpr Point kLuckySpinButton{120, 364};
+constexpr Point kLuckySpinButton{104, 364};  // on the disc, left of its icon
 constexpr Rgba kGold{242, 178, 42, 255};
 constexpr Rgba kSpinViolet{112, 78, 190, 255};
 
