@@ -223,6 +223,8 @@ bool PlayBot::StepTowardsRewards() {
         if (hands_.ClickNamed("SpeedBoostButton")) return true;
     }
     if (watch(hands_.VisibleButton("WithAd", "TimeTravelWindow"))) return true;
+    // The time-travel button opens the store at its travels; the first is the one for an ad.
+    if (hands_.ClickNamed("Buy", "TimeTravelAd")) return true;
     return hands_.ClickNamed("TimeTravelButton");
 }
 

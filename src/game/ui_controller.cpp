@@ -41,6 +41,7 @@ void UiController::ResetStatics() {
     for (auto* lists : PartLists()) lists->clear();
     curTypeGunPartyInPrefab = 0;
     curTypeGunPartyInPrefab_before = 0;
+    ResetTutorialStatics();
 }
 
 std::string UiController::FormattingNum(float num) { return core::FormattingNum(num); }
@@ -68,6 +69,7 @@ void UiController::Awake() {
     PR_time = core::LoadCheckedFloat("PR_time", 0);
     StartTask(UpdatePR());
     SetLevelHooks();
+    InitTutor();
 }
 
 void UiController::Start() {
@@ -202,6 +204,7 @@ void UiController::Update() {
         turntable.SetRotation(engine::Slerp(turntable.rotation(), startRotator, t));
     }
     if (GameController::developerKeys && engine::GetInput().GetKeyDown(engine::Key::P)) FillCurrentLevelForTesting();
+    HideHandNotToBeShown();
 }
 
 void UiController::OnApplicationPause(bool paused) {

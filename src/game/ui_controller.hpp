@@ -194,6 +194,43 @@ public:
     engine::TimedTask ChangeLevel();
     void CloseCongratulation_panel();
 
+    // The tutorial: a numbered step in the store ("curStepTutor"); the hand
+    // points at each step's control, and the player's actions elsewhere (and
+    // a checker once a second of real time) move the step on. A negative step
+    // means the tutorial is over.
+    static engine::Ref<engine::RectTransform> tutorHand;
+    static engine::Ref<engine::GameObject> unlockPartyInfoPanel_for_hand_bullet;
+    static engine::Ref<engine::GameObject> unlockPartyInfoPanel_for_hand_firstUpgrade;
+    static engine::Ref<engine::GameObject> pivot_for_Bullet;
+    static engine::Ref<engine::GameObject> pivot_for_FirstUpgrade;
+    static engine::Ref<engine::GameObject> pivot_for_x2Speed;
+    static engine::Ref<engine::GameObject> pivot_for_x2Speed_bt;
+    static engine::Ref<engine::GameObject> pivot_for_TimeTrevel;
+    static engine::Ref<engine::GameObject> pivot_for_TimeTrevel_bt;
+    static engine::Ref<engine::GameObject> pivot_for_LuckySpin;
+    static engine::Ref<engine::GameObject> pivot_for_LuckySpin_bt;
+    static engine::Ref<engine::GameObject> pivot_for_Gallery;
+    static engine::Ref<engine::GameObject> pivot_for_GalleryUpgrade;
+    static std::int32_t curStepTutor();
+    static void SetCurStepTutor(std::int32_t step);
+    static bool NeedShowTutorial();
+    static void SetNeedShowTutorial(bool show);
+    static bool TutorialShowed(std::int32_t id);
+    static void SetTutorialShowed(std::int32_t id);
+    // Shows the hand for the current step.
+    static void NextStepTutur();
+    // Shows the current step after that many seconds of scaled time; the task
+    // is remembered (the one before keeps running) so StopTutorDelay can stop it.
+    static void NextTutorWithDelay(float seconds);
+    static void StopTutorDelay();
+    void InitTutor();
+    // The gallery hint of a returning player: the hand on the gallery button.
+    void ShowGalleryTutor();
+    void ActiveTutorHand();
+    engine::TimedTask CheckStepTutor();
+    // Seconds counted by the checker while the step is above 2 (this run only).
+    std::int32_t timerTutor = 0;
+
     // The fly box (its cycle starts with the box's own component).
     void ShowFlyRewardWindow();
     void GetFlyReward();
@@ -243,6 +280,16 @@ private:
     void ReloadProgress();
     const std::vector<engine::Ref<UiPartyContainer>>& CurrentLevelSlots() const;
     void SetLevelHooks();
+    // What the slots, the gallery and the reward screens call of the tutorial.
+    void SetTutorialHooks();
+    engine::TimedTask NextTutorAfter(float seconds);
+    static void ResetTutorialStatics();
+    // A returning player's hint at the gallery, kept until the gallery is opened.
+    static bool ReturningPlayerGalleryHint();
+    // Every frame: the hand hides for a returning player (but for that hint) and once it is not to be shown.
+    static void HideHandNotToBeShown();
+
+    engine::TaskHandle tutorDelay_;
 
     engine::Ref<GameController> _GameController;
     std::optional<int> upgradeMarkSubscription_;

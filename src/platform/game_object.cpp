@@ -126,6 +126,14 @@ GameObject* GameObject::FindChild(const std::string& path) const {
     return nullptr;
 }
 
+GameObject* GameObject::FindInChildren(const std::string& name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child.get();
+        if (auto* found = child->FindInChildren(name)) return found;
+    }
+    return nullptr;
+}
+
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* o = parent_; o; o = o->parent_) {
         if (o == ancestor) return true;

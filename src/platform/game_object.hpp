@@ -46,6 +46,8 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     // A direct child by name, or a path of names separated by '/'.
     GameObject* FindChild(const std::string& path) const;
+    // The first object of that name below this one, depth first, shown or not.
+    GameObject* FindInChildren(const std::string& name) const;
     bool IsChildOf(const GameObject* ancestor) const;
 
     template <class T, class... Args>

@@ -42,6 +42,7 @@
 #include "scenes/save_restored_notice.hpp"
 #include "scenes/studio.hpp"
 #include "scenes/tab_bar.hpp"
+#include "scenes/tutorial_screens.hpp"
 #include "scenes/window_kit.hpp"
 #include "text/localization/localization_controller.hpp"
 
@@ -158,6 +159,7 @@ void BuildGallery(engine::Scene& scene) {
     // The settings open over everything in the column, the gallery's controls too.
     column->FindChild("SettingsPanel")->SetAsLastSibling();
     WireGalleryToProgression(*view);
+    view->forNeedCloseCanvas.emplace_back(BuildTutorial(scene.FindRoot("Canvas"), column));
     view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));
     // Only controls that are always shown: the list hides and shows these again as they were.
     for (const char* name : {"SlotPanel", "TabBar", "Completion", "AddMoneyButton", "SpeedBoostButton",

@@ -23,6 +23,7 @@ using engine::Vec2;
 using window_kit::OnClick;
 
 constexpr float kRound = 66;
+constexpr float kCaptionSize = 14;
 
 // A round button at the right edge with an icon and a caption below it.
 engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y, Color color, const char* icon,
@@ -34,8 +35,16 @@ engine::Button* SideButton(engine::GameObject* canvas, const char* name, float y
     Place(button, {1, 1}, {-20, y}, Vec2(kRound), Vec2(1, 1));
     Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon(icon), Vec2(34), Color::White()),
           {0.5f, 0.5f}, Vec2(0), Vec2(34));
-    engine::Label* caption = widgets::BoldLabelAt(button->gameObject(), "Caption", 15, palette::kInk,
-                                                  TextAnchor::MiddleCenter, {0.5f, 0}, {0, -12}, {96, 22});
+    // Up to two lines under the button, so longer names stay readable.
+    engine::Label* caption =
+        Place(UiBuilder::CreateLabel(button->gameObject(), "Caption", "", kCaptionSize, palette::kInk,
+                                     TextAnchor::UpperCenter),
+              {0.5f, 0}, {0, -2}, {112, 32}, Vec2(0.5f, 1));
+    caption->SetBold(true);
+    caption->SetBestFit(true);
+    caption->SetMinSize(11);
+    caption->SetMaxSize(kCaptionSize);
+    caption->SetLineSpacing(0.85f);
     window_kit::Translate(caption, captionKey);
     return button;
 }
@@ -52,11 +61,12 @@ void BoostTimeLeft(engine::Button* speed, AdsController& ads) {
 
 void BuildSideButtons(engine::GameObject* canvas, AdsController& ads, progression::StorePanel& store) {
     engine::Button* speed =
-        SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "2x_speed_energy");
+        SideButton(canvas, "SpeedBoostButton", -156, palette::kGreen, "tachometer", "ui_speed_boost");
     OnClick(speed, ads, [](AdsController& a) { a.OpenSpeedBoost_window(); });
     BoostTimeLeft(speed, ads);
-    OnClick(SideButton(canvas, "TimeTravelButton", -252, window_kit::kTravelBlue, "hourglass-half", "time_travel"), ads,
-            [](AdsController& a) { a.OpenTimeTrevel(AdsController::kAdTimeTravelSeconds); });
+    // The store opens at its time travels, the one for an ad first.
+    OnClick(SideButton(canvas, "TimeTravelButton", -252, window_kit::kTravelBlue, "hourglass-half", "ui_time_travel"),
+            store, [](progression::StorePanel& s) { s.OpenStoreTimeTrevel(); });
     OnClick(SideButton(canvas, "StoreButton", -348, palette::kAccent, "shopping-cart", "ui_store"), store,
             [](progression::StorePanel& s) { s.OpenStore(); });
 }

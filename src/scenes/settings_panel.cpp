@@ -62,21 +62,31 @@ void BuildLanguageRow(SettingsRows& rows, engine::GameObject* controllers) {
     OnClick(Arrow(row, "Previous", "\u2039", 196), *choice, [](device::LanguageChoice& c) { c.Previous(); });
 }
 
-struct PanelPlace {
-    engine::GameObject* canvas;
-    engine::GameObject* column;
-};
+// Dims the screen behind the open panel; a tap on it, or Escape, closes the panel.
+void WireDim(engine::Image* dim, SettingsController& settings, engine::Button* close) {
+    auto* tap = dim->gameObject()->AddComponent<engine::Button>();
+    tap->targetGraphic = dim;
+    tap->transition = engine::Transition::None;
+    OnClick(tap, settings, [](SettingsController& s) {
+        if (s.stateShow) s.ClickSettingBt();
+    });
+    window_kit::OnWindowStack(dim->gameObject(), close);
+    settings.blackScreen = dim->gameObject();
+}
 
-void BuildPanel(PanelPlace place, engine::GameObject* controllers, SettingsController& settings, UiController& ui) {
-    engine::GameObject* column = place.column;
+// Over the painting screen's column, at the same place in it (the canvas and the column share their centre).
+void BuildPanel(engine::GameObject* canvas, engine::GameObject* controllers, SettingsController& settings, UiController& ui) {
+    engine::Image* dim = window_kit::Dim(canvas, "SettingsDim");
     engine::Image* card =
-        UiBuilder::CreatePanelAt(column, "SettingsPanel", {0.5f, 1}, {0, -150},
+        UiBuilder::CreatePanelAt(canvas, "SettingsPanel", {0.5f, 1}, {0, -150},
                                  {SettingsRows::kWidth, kTitleRoom + kBottomRoom}, window_kit::kCardBack, 28);
     engine::GameObject* body = card->gameObject();
     engine::Label* title = widgets::BoldLabelAt(body, "Title", 30, palette::kInk, TextAnchor::MiddleCenter, {0.5f, 1},
                                                 {0, -40}, {SettingsRows::kWidth - 140, 44});
     window_kit::Translate(title, "ui_settings");
-    OnClick(window_kit::CloseButton(body), settings, [](SettingsController& s) { s.ClickSettingBt(); });
+    engine::Button* close = window_kit::CloseButton(body);
+    OnClick(close, settings, [](SettingsController& s) { s.ClickSettingBt(); });
+    WireDim(dim, settings, close);
 
     SettingsRows rows(body);
     engine::Button* button = nullptr;
@@ -87,7 +97,7 @@ void BuildPanel(PanelPlace place, engine::GameObject* controllers, SettingsContr
     settings.img_lock_Vibro = Switch(rows.Add("VibrationRow", "mobile", "ui_vibration"), "mobile", button);
     OnClick(button, settings, [](SettingsController& s) { s.ClickVibro(); });
     BuildLanguageRow(rows, controllers);
-    BuildSaveTransferRows(rows, place.canvas, ui);
+    BuildSaveTransferRows(rows, canvas, ui);
 
     // Folded away until the gear opens it.
     card->transform().SetLocalScale({1, 0, 1});
@@ -146,7 +156,7 @@ void BuildSettings(engine::Scene& scene, engine::GameObject* canvas, engine::Gam
     };
 
     BuildGear(column, *settings);
-    BuildPanel({canvas, column}, controllers, *settings, ui);
+    BuildPanel(canvas, controllers, *settings, ui);
 }
 
 }  // namespace scenes

@@ -4,8 +4,10 @@
 #include "platform/ui/ui_builder.hpp"
 #include "production/ui_party_container.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/tutorial_screens.hpp"
 #include "scenes/widgets.hpp"
 #include "text/localization/translate_me.hpp"
+#include "text/tutorial/tutorial_objects.hpp"
 
 namespace scenes {
 namespace {
@@ -45,6 +47,8 @@ void BuildUpgradeButton(engine::GameObject* card, UiPartyContainer& slot) {
     slot.upgrade_bt = button.button;
     slot.price_label = button.price;
     slot.pivotForParticle = button.particlePivot;
+    // The tutorial points at the first slot's button.
+    AddHandTarget(button.button->gameObject(), text::TutorialObjects::kFirstUpgrade, {0, -14});
     slot.seconds_label =
         widgets::BoldLabelAt(button.button->gameObject(), "Step", 17, Color::FromBytes(255, 255, 255, 225),
                              TextAnchor::MiddleCenter, {0.5f, 1}, {0, -6}, {kButtonSize.x - 16, 24});

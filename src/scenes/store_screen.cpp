@@ -102,6 +102,16 @@ void OfferRow(engine::GameObject* content, const Offer& offer) {
     OnClick(buy.button, *item, [](GetBoostWithGems& i) { i.Buy(); });
 }
 
+// Five minutes of income for an ad; the offer window takes it from there.
+void AdTimeTravelRow(engine::GameObject* content, AdsController& ads) {
+    engine::GameObject* row = Row(content, "TimeTravelAd", kRowHeight);
+    const ItemButton watch =
+        ItemCard(row, "hourglass-half", window_kit::kTravelBlue, "ui_time_travel",
+                 core::FormatTime(AdsController::kAdTimeTravelSeconds), window_kit::kAdGreen, "video-camera", "");
+    window_kit::Translate(watch.price, "watch");
+    OnClick(watch.button, ads, [](AdsController& a) { a.OpenTimeTrevel(AdsController::kAdTimeTravelSeconds); });
+}
+
 void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
     engine::GameObject* row = Row(content, "FreeGems", kRowHeight);
     const ItemButton watch =
@@ -132,16 +142,17 @@ void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store
         {"SpinPack", Boost::spin, 3, 15, "refresh", palette::kAccent, "spin"},
     };
     const Offer travels[] = {
-        {"TimeTravel1h", Boost::timeTrevel, 3600, 20, "hourglass-half", window_kit::kTravelBlue, "time_travel"},
-        {"TimeTravel4h", Boost::timeTrevel, 4 * 3600, 60, "hourglass-half", window_kit::kTravelBlue, "time_travel"},
-        {"TimeTravel12h", Boost::timeTrevel, 12 * 3600, 150, "rocket", window_kit::kTravelBlue, "time_travel"},
-        {"TimeTravel24h", Boost::timeTrevel, 24 * 3600, 250, "rocket", window_kit::kTravelBlue, "time_travel"},
+        {"TimeTravel1h", Boost::timeTrevel, 3600, 20, "hourglass-half", window_kit::kTravelBlue, "ui_time_travel"},
+        {"TimeTravel4h", Boost::timeTrevel, 4 * 3600, 60, "hourglass-half", window_kit::kTravelBlue, "ui_time_travel"},
+        {"TimeTravel12h", Boost::timeTrevel, 12 * 3600, 150, "rocket", window_kit::kTravelBlue, "ui_time_travel"},
+        {"TimeTravel24h", Boost::timeTrevel, 24 * 3600, 250, "rocket", window_kit::kTravelBlue, "ui_time_travel"},
     };
     Header(content, "BoostsHeader", "ui_store_boosts");
     for (const Offer& offer : boosts) OfferRow(content, offer);
     Header(content, "GemsHeader", "ui_free_gems");
     FreeGemsRow(content, ads);
-    Header(content, "TimeTravelHeader", "time_travel");
+    Header(content, "TimeTravelHeader", "ui_time_travel");
+    AdTimeTravelRow(content, ads);
     for (const Offer& offer : travels) OfferRow(content, offer);
 
     store.storePanel->transform().SetLocalScale(engine::Vec3(0));

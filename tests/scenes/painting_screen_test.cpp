@@ -209,6 +209,29 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
     }
 }
 
+// The round buttons at the right edge name themselves in one or two lines
+// at a size a player reads, in every language.
+TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
+    constexpr float kReadable = 12;
+    for (const char* language :
+         {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
+        TestWorld world;
+        testing_support::GameStateReset reset;
+        world.engine().application().systemLanguage = language;
+        LoadMainScene(world);
+        for (const char* button : {"SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
+            SCOPED_TRACE(std::string(language) + " " + button);
+            const engine::GameObject* captionObject = world.engine().Find(button)->FindChild("Caption");
+            ASSERT_NE(captionObject, nullptr);
+            const auto* caption = captionObject->GetComponent<engine::Label>();
+            const engine::TextLayout& layout = caption->Layout();
+            EXPECT_GE(layout.fontSize, kReadable) << caption->text();
+            EXPECT_GE(layout.lines.size(), 1u);
+            EXPECT_LE(layout.lines.size(), 2u) << caption->text();
+        }
+    }
+}
+
 TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
     TestWorld world;
     testing_support::GameStateReset reset;

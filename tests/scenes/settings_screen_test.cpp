@@ -13,6 +13,7 @@
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/game_object.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
@@ -87,6 +88,30 @@ TEST_F(SettingsScreenTest, TheGearOpensThePanelWhoseRowsWorkTheSettings) {
     world.Click(Find("Close"));
     world.Advance(0.6);
     EXPECT_FLOAT_EQ(panel->transform().localScale().y, 0);
+}
+
+// Like the other windows: a dim behind it, and a tap outside it or Escape closes it.
+TEST_F(SettingsScreenTest, ATapOutsideThePanelOrEscapeClosesIt) {
+    engine::GameObject* panel = world.engine().Find("SettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "tap outside");
+        world.Click(world.engine().Find("SettingsButton"));
+        world.Advance(0.6);
+        engine::GameObject* dim = world.engine().Find("SettingsDim");
+        ASSERT_NE(dim, nullptr) << "shown with the panel";
+        const std::int32_t tab = UiController::curTypeGunPartyInPrefab;
+        if (byEscape) {
+            world.PressKey(engine::Key::Escape);
+        } else {
+            // Over the upgrades tab below the panel, which the dim keeps from being pressed.
+            world.Click(UiController::Instance->allImageChoiseBg_DownPanel[3]->gameObject()->parent());
+        }
+        world.Advance(0.6);
+        EXPECT_FLOAT_EQ(panel->transform().localScale().y, 0);
+        EXPECT_FALSE(dim->activeSelf());
+        EXPECT_EQ(UiController::curTypeGunPartyInPrefab, tab) << "the tap did not go through";
+    }
 }
 
 TEST_F(SettingsScreenTest, ANewLanguageRenamesEverySlotAlsoOnTabsNotShown) {

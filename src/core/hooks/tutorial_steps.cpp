@@ -11,6 +11,7 @@ std::function<bool(std::int32_t)> TutorialSteps::tutorialShowed;
 std::function<bool()> TutorialSteps::handExists;
 std::function<bool()> TutorialSteps::handShowing;
 std::function<void()> TutorialSteps::hideHand;
+std::function<void(bool)> TutorialSteps::setNeedShowTutorial;
 
 std::int32_t TutorialSteps::CurStepTutor() { return currentStep ? currentStep() : kNoStep; }
 
@@ -40,6 +41,10 @@ void TutorialSteps::HideHand() {
     if (hideHand) hideHand();
 }
 
+void TutorialSteps::SetNeedShowTutorial(bool show) {
+    if (setNeedShowTutorial) setNeedShowTutorial(show);
+}
+
 void TutorialSteps::Reset() {
     currentStep = nullptr;
     setStep = nullptr;
@@ -50,6 +55,7 @@ void TutorialSteps::Reset() {
     handExists = nullptr;
     handShowing = nullptr;
     hideHand = nullptr;
+    setNeedShowTutorial = nullptr;
 }
 
 }  // namespace core

@@ -33,6 +33,8 @@ struct TutorialSteps {
     static std::function<bool()> handExists;
     static std::function<bool()> handShowing;
     static std::function<void()> hideHand;
+    // Whether the hand may be shown at all; false stops it for good.
+    static std::function<void(bool)> setNeedShowTutorial;
 
     static std::int32_t CurStepTutor();
     static void SetStep(std::int32_t step);
@@ -43,6 +45,7 @@ struct TutorialSteps {
     static bool HandExists();
     static bool HandShowing();
     static void HideHand();
+    static void SetNeedShowTutorial(bool show);
     static void Reset();
 };
 

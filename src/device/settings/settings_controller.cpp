@@ -67,6 +67,7 @@ void SettingsController::RefreshUI() {
 void SettingsController::ClickSettingBt() {
     const bool wasOpen = stateShow;
     stateShow = !stateShow;
+    if (blackScreen) blackScreen->SetActive(stateShow);
     if (!settings_panel) return;
     // A tap during the last tween turns the panel round from where it is.
     engine::tween::Kill(*settings_panel);

@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::GameObject> img_lock_Sound;
     engine::Ref<engine::GameObject> img_lock_Musick;
     engine::Ref<engine::GameObject> img_lock_Vibro;
+    // The dimming layer behind the open panel (a tap on it closes the panel).
+    engine::Ref<engine::GameObject> blackScreen;
     // An on-screen log viewer; nothing here touches it.
     engine::Ref<engine::GameObject> reporter;
 

@@ -100,7 +100,10 @@ void ChoiseArt::OpenGallery() {
 
 void ChoiseArt::AdvanceTutorial() {
     using core::TutorialSteps;
-    if (engine::PrefsStore::GetInt("GalleryTutorShowed", 0) == 1) TutorialSteps::HideHand();
+    if (engine::PrefsStore::GetInt("GalleryTutorShowed", 0) == 1) {
+        TutorialSteps::SetNeedShowTutorial(false);
+        TutorialSteps::HideHand();
+    }
     if (TutorialSteps::CurStepTutor() == kOpenGalleryStep && TutorialSteps::HandShowing()) {
         TutorialSteps::SetStep(kOpenGalleryStep + 1);
         TutorialSteps::HideHand();

@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "platform/ui/canvas_system.hpp"
+#include "platform/ui/on_top_in_panel.hpp"
 #include "platform/ui/rect_mask.hpp"
 
 namespace engine {
 namespace {
 
-void Visit(GameObject* object, UiNode node, const std::function<void(const UiNode&)>& visit) {
-    if (!object->activeSelf()) return;
+// Subtrees lifted over the rest of their top-level panel, with what lies above them.
+using Lifted = std::vector<std::pair<GameObject*, UiNode>>;
+
+bool LiftedOverPanel(const GameObject& object) {
+    const auto* lift = object.GetComponent<OnTopInPanel>();
+    return lift && lift->enabled();
+}
+
+// The node of an object below the node of its parent.
+UiNode Enter(GameObject* object, UiNode node) {
     node.object = object;
     node.localToWorld = node.localToWorld * object->transform().LocalMatrix();
     node.group = CanvasGroup::Combine(*object, node.group);
@@ -17,8 +26,32 @@ void Visit(GameObject* object, UiNode node, const std::function<void(const UiNod
         if (!mask->enabled()) continue;
         node.clip = node.clip ? Intersect(*node.clip, mask->ClipRect()) : mask->ClipRect();
     }
+    return node;
+}
+
+// Collects the lifted subtrees into lifted when given; walks them in place when not.
+void Visit(GameObject* object, const UiNode& above, const std::function<void(const UiNode&)>& visit, Lifted* lifted) {
+    if (!object->activeSelf()) return;
+    if (lifted && LiftedOverPanel(*object)) {
+        lifted->emplace_back(object, above);
+        return;
+    }
+    const UiNode node = Enter(object, above);
     visit(node);
-    for (std::size_t i = 0; i < object->childCount(); ++i) Visit(object->GetChild(i), node, visit);
+    for (std::size_t i = 0; i < object->childCount(); ++i) Visit(object->GetChild(i), node, visit, lifted);
+}
+
+// The canvas object, then each top-level panel followed by what it lifts.
+void VisitCanvas(GameObject* canvas, const UiNode& above, const std::function<void(const UiNode&)>& visit) {
+    if (!canvas->activeSelf()) return;
+    const UiNode node = Enter(canvas, above);
+    visit(node);
+    Lifted lifted;
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+        lifted.clear();
+        Visit(canvas->GetChild(i), node, visit, &lifted);
+        for (const auto& [object, parentNode] : lifted) Visit(object, parentNode, visit, nullptr);
+    }
 }
 
 }  // namespace
@@ -63,7 +96,7 @@ void VisitUiTrees(const Engine& engine, const std::function<void(const UiNode&)>
             root.group = CanvasGroup::EffectOn(*parent);
             root.localToWorld = parent->transform().LocalToWorld();
         }
-        Visit(canvas->gameObject(), root, visit);
+        VisitCanvas(canvas->gameObject(), root, visit);
     }
 }
 

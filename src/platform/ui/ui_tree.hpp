@@ -1,7 +1,8 @@
 #pragma once
 // Walks the live UI trees in draw order: canvases by sortingOrder (ties in
 // hierarchy order), each tree depth-first with parents before children, so
-// later objects draw on top of earlier ones. Each visit carries what the
+// later objects draw on top of earlier ones; an OnTopInPanel subtree comes
+// after the rest of its top-level panel. Each visit carries what the
 // canvas groups and rect masks above the object do to it.
 
 #include <functional>

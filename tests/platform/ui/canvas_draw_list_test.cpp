@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/on_top_in_panel.hpp"
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/ui_draw_list.hpp"
 #include "ui_world.hpp"
@@ -68,6 +69,36 @@ TEST(UiDrawList, ItemsComeInDrawOrderWithTintAndGroupAlpha) {
     EXPECT_EQ(items[3].corners[0], Vec2(100, 100));
     EXPECT_EQ(items[3].corners[2], Vec2(440, 860));
     (void)hidden;
+}
+
+// A lifted object draws after the rest of its top-level panel, still clipped
+// there, and under the panels that come after that one; the pointer agrees.
+TEST(UiDrawList, ALiftedSubtreeDrawsOverItsPanelButUnderLaterPanels) {
+    UiWorld world;
+    Image* panel = UiBuilder::CreatePanel(world.root(), "Panel", {0, 0}, {1, 1}, Vec4(0), Color::White());
+    panel->gameObject()->AddComponent<RectMask2D>();
+    Image* first = UiBuilder::CreatePanelAt(panel->gameObject(), "First", {0.5f, 0.5f}, {0, 0}, {100, 100}, Color::White());
+    Image* hand = UiBuilder::CreatePanelAt(first->gameObject(), "Hand", {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
+    hand->gameObject()->AddComponent<OnTopInPanel>();
+    Image* second = UiBuilder::CreatePanelAt(panel->gameObject(), "Second", {0.5f, 0.5f}, {0, 0}, {100, 100}, Color::White());
+    Image* window = UiBuilder::CreatePanelAt(world.root(), "Window", {0.5f, 0.5f}, {0, 0}, {60, 60}, Color::White());
+    world.RunFrames(1);
+
+    auto order = [&] {
+        std::vector<const Image*> images;
+        for (const UiDrawItem& item : CollectUiDrawList(world.engine())) images.push_back(item.image);
+        return images;
+    };
+    EXPECT_EQ(order(), (std::vector<const Image*>{panel, first, second, hand, window}));
+    EXPECT_TRUE(CollectUiDrawList(world.engine())[3].clipped) << "the panel's mask still clips the hand";
+    const auto* events = world.engine().GetSystem<EventSystem>();
+    const auto hits = events->RaycastAll({270, 480});
+    ASSERT_GE(hits.size(), 3u);
+    EXPECT_EQ(hits[0], window->gameObject());
+    EXPECT_EQ(hits[1], hand->gameObject()) << "hit above the second row, as drawn";
+
+    hand->gameObject()->GetComponent<OnTopInPanel>()->SetEnabled(false);
+    EXPECT_EQ(order(), (std::vector<const Image*>{panel, first, hand, second, window})) << "off, it draws in place";
 }
 
 TEST(UiDrawList, RectMaskClipsDrawingAndHits) {
