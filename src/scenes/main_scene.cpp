@@ -156,8 +156,6 @@ void BuildGallery(engine::Scene& scene) {
     BuildGalleryRoom(scene, Controller<GameController>(scene).allGuns, *view, Controller<UiController>(scene));
     engine::GameObject* column = scene.FindRoot("Canvas")->FindChild("Column");
     BuildGalleryPanels(column, *view);
-    // The settings open over everything in the column, the gallery's controls too.
-    column->FindChild("SettingsPanel")->SetAsLastSibling();
     WireGalleryToProgression(*view);
     view->forNeedCloseCanvas.emplace_back(BuildTutorial(scene.FindRoot("Canvas"), column));
     view->forNeedCloseCanvas.emplace_back(scene.FindRoot("Main Camera"));

@@ -331,24 +331,24 @@ TEST_F(PaintingScreenTest, TheGalleryFirstDrawnShowsItsTextsAfterAQuickClick) {
 // gallery the settings gear is not under the Back button, and the opened
 // settings cover the gallery button.
 TEST_F(PaintingScreenTest, ATapReachesTheScreenOnTopNotTheControlsBelowIt) {
-    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    engine::GameObject* canvas = world.engine().activeScene()->FindRoot("Canvas");
+    engine::GameObject* column = canvas->FindChild("Column");
     ASSERT_NE(column, nullptr);
     // The first control that a tap at the centre of `under` reaches belongs to `reached`.
-    auto reaches = [&](const char* under, const char* reached) {
+    auto reaches = [&](const char* under, engine::GameObject* reached) {
         const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(column->FindChild(under)));
-        engine::GameObject* target = column->FindChild(reached);
-        return !hits.empty() && (hits.front() == target || hits.front()->IsChildOf(target));
+        return reached && !hits.empty() && (hits.front() == reached || hits.front()->IsChildOf(reached));
     };
     world.Click(column->FindChild("GalleryButton"));
     world.Advance(1.0);
-    EXPECT_TRUE(reaches("SettingsButton", "SettingsButton")) << "the gear in the gallery";
+    EXPECT_TRUE(reaches("SettingsButton", column->FindChild("SettingsButton"))) << "the gear in the gallery";
     world.Click(column->FindChild("GalleryBack"));
     world.Advance(1.0);
     ASSERT_FALSE(column->FindChild("GalleryBack")->activeInHierarchy());
 
     world.Click(column->FindChild("SettingsButton"));
     world.Advance(1.0);
-    EXPECT_TRUE(reaches("GalleryButton", "SettingsPanel")) << "the open settings over the gallery button";
+    EXPECT_TRUE(reaches("GalleryButton", canvas->FindChild("SettingsPanel"))) << "the open settings over the gallery button";
 }
 
 }  // namespace
