@@ -76,6 +76,9 @@ void Engine::Step(float deltaSeconds) {
     tasks_.ResumeDue(t.time, t.unscaledTime);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
     lifecycle_->RunLateUpdates();
+    // What this frame switched on starts before it is drawn, so a panel's
+    // first frame shows the texts its components fill when they start.
+    lifecycle_->RunPendingStarts();
 
     if (renderer_) renderer_->Render();
 

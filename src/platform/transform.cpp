@@ -66,7 +66,7 @@ void Transform::PositionChanged() {
     if (!Shown()) return;
     if (LargestDifference(localPosition_, shownPosition_) <= kUnseenOffset) return;
     shownPosition_ = localPosition_;
-    DrawRevision::Bump();
+    CountShownChange();
 }
 
 void Transform::RotationChanged() {
@@ -74,7 +74,7 @@ void Transform::RotationChanged() {
     if (!Shown()) return;
     if (TurnBetween(localRotation_, shownRotation_) <= kUnseenTurn) return;
     shownRotation_ = localRotation_;
-    DrawRevision::Bump();
+    CountShownChange();
 }
 
 void Transform::AttachRect(RectTransform* rect, PlanarPosition* planar) {

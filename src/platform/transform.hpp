@@ -65,6 +65,10 @@ public:
     void Rotate(const Vec3& eulerDegrees);
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
 
+    // How many times this object moved, turned or scaled visibly while active
+    // (moves below rounding noise and moves of inactive objects are not counted).
+    std::uint64_t shownChanges() const { return shownChanges_; }
+
     // The rectangle and the same object seen as the owner of the local x/y.
     void AttachRect(RectTransform* rect, PlanarPosition* planar);
     RectTransform* rect() const { return rect_; }
@@ -82,7 +86,11 @@ private:
     void StoreRotation(const Quat& rotation);
     void Changed() {
         matrixValid_ = false;
-        if (Shown()) DrawRevision::Bump();
+        if (Shown()) CountShownChange();
+    }
+    void CountShownChange() {
+        ++shownChanges_;
+        DrawRevision::Bump();
     }
     // Changes of an inactive object show nothing; activating it counts as a change of its own.
     bool Shown() const;
@@ -100,6 +108,7 @@ private:
     Vec3 localScale_{1};
     Vec3 shownPosition_{0};
     Quat shownRotation_{1, 0, 0, 0};
+    std::uint64_t shownChanges_ = 0;
     mutable Mat4 localMatrix_{1};
     mutable bool matrixValid_ = false;
     mutable std::uint64_t matrixRectGeometry_ = 0;

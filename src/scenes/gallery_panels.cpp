@@ -7,6 +7,7 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/palette.hpp"
 #include "scenes/widgets.hpp"
+#include "scenes/window_kit.hpp"
 #include "text/localization/translate_me.hpp"
 
 namespace scenes {
@@ -21,7 +22,6 @@ using Type = Gallery_UpgradeItem::UpgradeType;
 
 constexpr float kRowHeight = 76;
 constexpr float kPanelHeight = 48 + 3 * kRowHeight + 4 * 8;
-constexpr Color kDim = Color::FromBytes(16, 24, 34, 150);
 constexpr Color kLockedButton = Color::FromBytes(170, 176, 186);
 
 engine::Label* Translated(engine::Label* label, const char* key) {
@@ -49,18 +49,19 @@ engine::Image* Icon(GameObject* parent, const char* icon, float size, Color colo
     return Place(image, anchor, at, Vec2(size));
 }
 
-// In the painting screen's round-button look, between the money-per-tap
-// button and the picture's name, below the list and wheel buttons.
+// In the painting screen's round-button look, right of the tap button and
+// below the list and wheel buttons' captions, its own caption clear of both.
 void BuildGalleryButton(GameObject* column, ChoiseArt& view) {
     engine::Button* button =
-        widgets::RoundButton(column, "GalleryButton", {104, -410}, 52, palette::kInk, "picture-o", "ui_gallery");
+        widgets::RoundButton(column, "GalleryButton", {110, -424}, 52, palette::kInk, "picture-o", "ui_gallery");
     OnClick(button, view, [](ChoiseArt& gallery) { gallery.OpenGallery(); });
     view.forNeedCloseCanvas.emplace_back(button->gameObject());
 }
 
 void BuildBackButton(GameObject* canvas, ChoiseArt& view) {
     engine::Button* button = RoundButton(canvas, "GalleryBack", {132, 56}, palette::kInk, 28);
-    Place(button, {0, 1}, {18, -146}, {132, 56});
+    // Below the settings gear, which stays in the gallery, where the hidden money-per-tap panel sits.
+    Place(button, {0, 1}, {18, -214}, {132, 56});
     Icon(button->gameObject(), "arrow-left", 22, Color::White(), {0, 0.5f}, {16, 0});
     Translated(widgets::BoldLabelAt(button->gameObject(), "Caption", 20, Color::White(), TextAnchor::MiddleLeft,
                                     {0, 0.5f}, {44, 0}, {80, 40}),
@@ -147,7 +148,7 @@ void BuildUpgradesPanel(GameObject* canvas, ChoiseArt& view) {
 
 // A dimmed modal window with a card, its title and a close button; returns the card.
 GameObject* Window(GameObject* canvas, const char* name, Vec2 size, const char* icon, Color iconColor) {
-    engine::Image* dim = UiBuilder::CreatePanel(canvas, name, {0, 0}, {1, 1}, engine::Vec4(0), kDim);
+    engine::Image* dim = UiBuilder::CreatePanel(canvas, name, {0, 0}, {1, 1}, engine::Vec4(0), window_kit::kDim);
     engine::Image* card = UiBuilder::CreatePanelAt(dim->gameObject(), "Card", {0.5f, 0.5f}, {0, 20}, size,
                                                    Color::White(), 28);
     engine::Image* disc = UiBuilder::CreatePanelAt(card->gameObject(), "Badge", {0.5f, 1}, {0, 44}, Vec2(88), iconColor, 44);

@@ -168,7 +168,7 @@ void BuildCongratulation(engine::GameObject* canvas, UiController& ui) {
 
 engine::Button* BuildLevelListButton(engine::GameObject* column, UiController& ui) {
     engine::Button* button =
-        widgets::RoundButton(column, "LevelListButton", {18, -334}, 60, palette::kGreen, "th-large", "ui_pictures");
+        widgets::RoundButton(column, "LevelListButton", {14, -334}, 60, palette::kGreen, "th-large", "ui_pictures");
     OnClick(button, ui, [](UiController& u) { u.OpenChoiseGunPanel(); });
     return button;
 }

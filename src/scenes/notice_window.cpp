@@ -3,6 +3,7 @@
 #include "platform/engine.hpp"
 #include "platform/ui/window_stack.hpp"
 #include "scenes/palette.hpp"
+#include "scenes/window_kit.hpp"
 
 namespace scenes {
 namespace {
@@ -11,7 +12,6 @@ using engine::Color;
 using engine::UiBuilder;
 using engine::Vec2;
 
-constexpr Color kDim = Color::FromBytes(10, 20, 28, 150);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kCard{460, 300};
 constexpr float kButtonGap = 20;
@@ -27,7 +27,7 @@ std::string WithValue(std::string text, const std::string& value) {
 engine::GameObject* OpenNotice(engine::GameObject* canvas, const char* name, const std::string& title,
                                const std::string& text, std::vector<NoticeButton> buttons) {
     engine::GameObject* dim =
-        UiBuilder::CreatePanel(canvas, name, {0, 0}, {1, 1}, engine::Vec4(0), kDim)->gameObject();
+        UiBuilder::CreatePanel(canvas, name, {0, 0}, {1, 1}, engine::Vec4(0), window_kit::kDim)->gameObject();
     engine::Ref<engine::GameObject> window(dim);
     auto close = [window] {
         if (window) engine::Engine::Current().Destroy(window.get());

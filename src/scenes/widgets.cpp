@@ -54,8 +54,10 @@ engine::Button* RoundButton(engine::GameObject* parent, const char* name, Vec2 t
     engine::Button* button = UiBuilder::CreateButton(parent, name, "", Vec2(diameter), style);
     Place(button, {0, 1}, topLeft, Vec2(diameter));
     GlyphAt(button->gameObject(), "Icon", icon, diameter / 2, engine::Color::White(), {0.5f, 0.5f}, Vec2(0));
+    // Just below the disc, and no wider than the gap to the next button's
+    // caption: a long word shrinks instead of touching its neighbour.
     engine::Label* caption = BoldLabelAt(button->gameObject(), "Caption", 14, palette::kInk,
-                                         engine::TextAnchor::MiddleCenter, {0.5f, 0}, {0, -10}, {74, 20});
+                                         engine::TextAnchor::MiddleCenter, {0.5f, 0}, {0, -22}, {76, 20});
     caption->gameObject()->AddComponent<TranslateMe>(captionKey);
     return button;
 }

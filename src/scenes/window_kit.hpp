@@ -8,7 +8,9 @@
 
 namespace scenes::window_kit {
 
-inline constexpr engine::Color kDim = engine::Color::FromBytes(12, 22, 30, 150);
+// Every modal layer's colour. Most of the painting screen is cream and white:
+// at less than three quarters the ink only greys it, where it should darken.
+inline constexpr engine::Color kDim = engine::Color::FromBytes(12, 22, 30, 192);
 inline constexpr engine::Color kCardBack = engine::Color::FromBytes(255, 250, 243);
 inline constexpr engine::Color kAdGreen = engine::Color::FromBytes(46, 160, 110);
 inline constexpr engine::Color kGemBlue = engine::Color::FromBytes(38, 150, 205);

@@ -4,38 +4,33 @@
 // returns to the painting screen.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <thread>
-
-#include "game_window.hpp"
-#include "harness/child_process.hpp"
-#include "harness/temp_dir.hpp"
-#include "harness/xvfb_display.hpp"
+#include "harness/window/windowed_game.hpp"
 #include "platform/prefs/prefs_store.hpp"
 
 namespace {
 
-using app_testing::ChildProcess;
 using app_testing::Point;
-using app_testing::RunCommand;
-using app_testing::WaitForText;
+using app_testing::Rgba;
 using namespace std::chrono_literals;
 
 // Places in the 540 × 960 game.
-constexpr Point kGalleryButton{130, 436};
+constexpr Point kGalleryButton{136, 450};
 constexpr Point kFrame{270, 310};
+constexpr Point kBackButton{100, 262};  // below its caption
+constexpr Rgba kBackInk{24, 47, 61, 255};
 // A drag of 300 pixels is 300 / 540 × 40 ≈ 22 units: one picture along the wall (21).
 constexpr int kDragFromX = 100, kDragToX = 400, kDragY = 450;
+// Points of the wall round the frame in the middle: still once the camera has settled.
+const std::vector<Point> kWall = {{170, 310}, {270, 200}, {270, 310}, {370, 310}, {270, 420}};
 
 // A drag to the right, slow enough for a loaded machine's frames to see the
 // press, every step and the release apart.
-int DragRight(const app_testing::GameWindow& window, const app_testing::EnvironmentChanges& environment) {
-    const Point origin = window.origin();
+std::vector<std::string> DragRight(const std::string& window) {
     auto at = [&](int x) {
-        return std::vector<std::string>{"mousemove", std::to_string(origin.x + x), std::to_string(origin.y + kDragY)};
+        return std::vector<std::string>{"mousemove", "--window", window, std::to_string(x), std::to_string(kDragY)};
     };
-    std::vector<std::string> command{"/usr/bin/xdotool"};
+    std::vector<std::string> command;
     auto add = [&](const std::vector<std::string>& parts) { command.insert(command.end(), parts.begin(), parts.end()); };
     add(at(kDragFromX));
     add({"mousedown", "1", "sleep", "0.3"});
@@ -44,48 +39,49 @@ int DragRight(const app_testing::GameWindow& window, const app_testing::Environm
         add({"sleep", "0.1"});
     }
     add({"sleep", "0.3", "mouseup", "1"});
-    return RunCommand(command, environment, 10s).status;
+    return command;
+}
+
+// Waits until the wall round the middle frame shows the same on three grabs in a row.
+bool WaitForTheCameraToSettle(const app_testing::WindowedGame& game, const std::string& shot) {
+    std::vector<Rgba> last;
+    return game.WaitForPixels(shot, kWall, [&](const std::vector<Rgba>& now) {
+        const bool same = now == last;
+        last = now;
+        return same;
+    });
 }
 
 TEST(GalleryWindowTest, TappingTheFirstFrameAfterDraggingAlongTheWallOpensTheFirstPicture) {
-    testing_support::TempDir dir;
-    std::filesystem::create_directories(dir / "data");
-    engine::PrefsStore::Open(dir / "data" / "prefs.sqlite");
+    std::string error;
+    auto display = app_testing::XvfbDisplay::Start(error);
+    ASSERT_NE(display, nullptr) << error;
+    app_testing::WindowedGame game(*display);
+    std::filesystem::create_directories(game.data());
+    engine::PrefsStore::Open(game.data() / "prefs.sqlite");
     engine::PrefsStore::SetInt("CurrentLevel", 2);
     ASSERT_TRUE(engine::PrefsStore::Save());
     engine::PrefsStore::Close();
 
-    std::string error;
-    auto display = app_testing::XvfbDisplay::Start(error);
-    ASSERT_NE(display, nullptr) << error;
-    const app_testing::EnvironmentChanges environment = {
-        {"DISPLAY", display->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
-    const auto log = dir / "data" / "brushwork.log";
-    auto game = ChildProcess::Start({BRUSHWORK_BINARY, "--data-dir", (dir / "data").string()}, environment,
-                                    dir / "output.txt");
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(WaitForText(log, "Window: first frame shown", 20s)) << app_testing::ReadFile(dir / "output.txt");
-    std::this_thread::sleep_for(3s);  // the loader closes
-
-    const auto window = app_testing::GameWindow::Find(environment);
-    ASSERT_TRUE(window.found());
-    ASSERT_TRUE(window.Click(kGalleryButton, 800ms));
-    window.Grab("gallery_open_at_picture_2.png", kFrame);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.WaitForPaintingScreen());
+    ASSERT_TRUE(game.Click(kGalleryButton));
+    ASSERT_TRUE(game.WaitForColour("gallery_open.png", kBackButton, kBackInk)) << "the gallery's Back button";
+    ASSERT_TRUE(WaitForTheCameraToSettle(game, "gallery_open_at_picture_2.png"));
     for (int picture = 2; picture > 0; --picture) {
-        ASSERT_EQ(DragRight(window, environment), 0);
-        std::this_thread::sleep_for(1500ms);  // the camera settles on the nearest picture
+        ASSERT_TRUE(game.XDo(DragRight(game.window().id)));
+        ASSERT_TRUE(WaitForTheCameraToSettle(game, "gallery_at_picture_" + std::to_string(picture - 1) + ".png"))
+            << "the camera settles on the nearest picture";
     }
-    window.Grab("gallery_at_picture_0.png", kFrame);
-    ASSERT_TRUE(window.Click(kFrame, 800ms));
-    window.Grab("gallery_closed_on_picture_0.png", kFrame);
+    ASSERT_TRUE(game.Click(kFrame));
+    EXPECT_TRUE(game.WaitForPaintingScreen()) << "the tap on the frame closed the gallery";
+    game.Shot("gallery_closed_on_picture_0.png");
 
-    game->Signal(SIGTERM);
-    ASSERT_TRUE(game->WaitForExit(10s));
-    engine::PrefsStore::Open(dir / "data" / "prefs.sqlite");
+    ASSERT_TRUE(game.Quit());
+    engine::PrefsStore::Open(game.data() / "prefs.sqlite");
     const int level = engine::PrefsStore::GetInt("CurrentLevel", -1);
     engine::PrefsStore::Close();
     EXPECT_EQ(level, 0) << "the tap on the first frame made its picture current";
-    EXPECT_TRUE(WaitForText(log, "Brushwork stopped", 1s));
 }
 
 }  // namespace

@@ -4,92 +4,70 @@
 // offers a new game's offline earnings.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <thread>
-
-#include "game_window.hpp"
-#include "harness/child_process.hpp"
-#include "harness/temp_dir.hpp"
-#include "harness/xvfb_display.hpp"
+#include "harness/window/windowed_game.hpp"
 
 namespace {
 
-using app_testing::ChildProcess;
-using app_testing::RunCommand;
-using app_testing::WaitForText;
-using namespace std::chrono_literals;
-
 using app_testing::Point;
+using app_testing::Rgba;
+using namespace std::chrono_literals;
 
 // Places in the 540 × 960 window.
 constexpr Point kAddMoney{58, 472};
 constexpr Point kSpeedButton{487, 189};
 constexpr Point kWatchInSpeedWindow{166, 620};
+constexpr Point kWatchFace{80, 620};  // left of its icon
 constexpr Point kCloseAd{466, 124};
+constexpr Point kAdRewardBar{150, 822};
 constexpr Point kBoostTimeLeft{487, 158};
+constexpr Point kOfflineDoubling{120, 580};
+// The green of the buttons that watch an ad, and the bar of an ad watched to its end.
+constexpr Rgba kWatchGreen{46, 160, 110, 255};
+constexpr Rgba kRewardEarnedGreen{69, 163, 92, 255};
 
 class RewardsRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        display_ = app_testing::XvfbDisplay::Start(displayError_);
-        ASSERT_NE(display_, nullptr) << displayError_;
-        environment_ = {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
-    }
-
-    std::filesystem::path LogFile() const { return dir_ / "data" / "brushwork.log"; }
-
-    void StartGame(std::vector<std::string> extra = {}) {
-        std::vector<std::string> command{BRUSHWORK_BINARY, "--data-dir", (dir_ / "data").string()};
-        command.insert(command.end(), extra.begin(), extra.end());
-        game_ = ChildProcess::Start(command, environment_, dir_ / "output.txt");
-        ASSERT_NE(game_, nullptr);
-        ASSERT_TRUE(WaitForText(LogFile(), "Window: first frame shown", 20s))
-            << app_testing::ReadFile(dir_ / "output.txt");
-        window_ = app_testing::GameWindow::Find(environment_);
-        ASSERT_TRUE(window_.found());
-    }
-
-    void Click(Point at) { ASSERT_TRUE(window_.Click(at)); }
-    std::array<std::uint8_t, 4> Grab(const std::string& name, Point at) { return window_.Grab(name, at); }
-
-    void Quit() {
-        game_->Signal(SIGTERM);
-        ASSERT_TRUE(game_->WaitForExit(10s));
+        std::string error;
+        display_ = app_testing::XvfbDisplay::Start(error);
+        ASSERT_NE(display_, nullptr) << error;
+        game_.emplace(*display_);
     }
 
     std::unique_ptr<app_testing::XvfbDisplay> display_;
-    std::string displayError_;
-    testing_support::TempDir dir_;
-    app_testing::EnvironmentChanges environment_;
-    std::unique_ptr<ChildProcess> game_;
-    app_testing::GameWindow window_;
+    std::optional<app_testing::WindowedGame> game_;
 };
 
 TEST_F(RewardsRun, TapsAWatchedSpeedBoostAndTheOfflineEarningsOfAHalfHourAway) {
-    StartGame();
-    ASSERT_TRUE(WaitForText(LogFile(), "AdKit: a rewarded video is ready", 15s)) << app_testing::ReadFile(LogFile());
-    for (int tap = 0; tap < 3; ++tap) Click(kAddMoney);
-    EXPECT_EQ(Grab("rewards_before_boost.png", kBoostTimeLeft)[1], 178) << "the speed button's green, no time left";
+    ASSERT_TRUE(game_->Start());
+    ASSERT_TRUE(game_->WaitForLog("AdKit: a rewarded video is ready"));
+    ASSERT_TRUE(game_->WaitForPaintingScreen());
+    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(game_->Click(kAddMoney));
+    EXPECT_TRUE(game_->WaitForPixels("rewards_before_boost.png", {kBoostTimeLeft},
+                                     [](const auto& p) { return p[0][1] == 178; }))
+        << "the speed button's green, no time left";
 
-    Click(kSpeedButton);
-    Click(kWatchInSpeedWindow);
-    ASSERT_TRUE(WaitForText(LogFile(), "AdKit: showing a rewarded video", 5s));
-    std::this_thread::sleep_for(std::chrono::seconds(5) + 500ms);  // the ad's countdown
-    Click(kCloseAd);
-    ASSERT_TRUE(WaitForText(LogFile(), "rewarded video closed, reward earned", 5s));
-    std::this_thread::sleep_for(1200ms);  // the income label's next refresh
-    const auto pill = Grab("rewards_boosted.png", kBoostTimeLeft);
-    EXPECT_LT(pill[0], 60) << "the boost's time left shows over the speed button";
-    EXPECT_LT(pill[1], 80);
-    Quit();
+    ASSERT_TRUE(game_->Click(kSpeedButton));
+    ASSERT_TRUE(game_->WaitForColour("rewards_speed_window.png", kWatchFace, kWatchGreen)) << "the speed window";
+    ASSERT_TRUE(game_->Click(kWatchInSpeedWindow));
+    ASSERT_TRUE(game_->WaitForLog("AdKit: showing a rewarded video"));
+    // The ad's countdown runs five seconds before its reward is earned.
+    ASSERT_TRUE(game_->WaitForColour("rewards_ad_watched.png", kAdRewardBar, kRewardEarnedGreen, 20s));
+    ASSERT_TRUE(game_->Click(kCloseAd));
+    ASSERT_TRUE(game_->WaitForLog("rewarded video closed, reward earned"));
+    // The income label's next refresh shows the pill.
+    EXPECT_TRUE(game_->WaitForPixels("rewards_boosted.png", {kBoostTimeLeft},
+                                     [](const auto& p) { return p[0][0] < 60 && p[0][1] < 80; }))
+        << "the boost's time left shows over the speed button";
+    ASSERT_TRUE(game_->Quit());
 
-    StartGame({"--clock-offset", "1800"});
+    ASSERT_TRUE(game_->Start({"--clock-offset", "1800"}));
     // A second's income (10) per minute away: 300 for the half hour, a little more for the restart's seconds.
-    EXPECT_TRUE(WaitForText(LogFile(), "Offline earnings offered: 30", 10s)) << app_testing::ReadFile(LogFile());
-    std::this_thread::sleep_for(500ms);
-    Grab("rewards_offline_window.png", {0, 0});
-    Quit();
+    EXPECT_TRUE(game_->WaitForLog("Offline earnings offered: 30"));
+    EXPECT_TRUE(game_->WaitForColour("rewards_offline_window.png", kOfflineDoubling, kWatchGreen))
+        << "the offline window's doubling button";
+    ASSERT_TRUE(game_->Quit());
 }
 
 }  // namespace

@@ -3,21 +3,12 @@
 // wallet's income and money follow; quick clicks buy once each.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <sstream>
-#include <thread>
-
-#include "harness/child_process.hpp"
-#include "harness/temp_dir.hpp"
+#include "harness/window/windowed_game.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "harness/xvfb_display.hpp"
 
 namespace {
 
-using app_testing::ChildProcess;
-using app_testing::RunCommand;
-using app_testing::WaitForText;
 using namespace std::chrono_literals;
 
 // Where the first slot's upgrade button sits in the 540 × 960 window.
@@ -35,38 +26,17 @@ protected:
         std::string error;
         display_ = app_testing::XvfbDisplay::Start(error);
         ASSERT_NE(display_, nullptr) << error;
-        environment_ = {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "2"}};
-        game_ = ChildProcess::Start({BRUSHWORK_BINARY, "--data-dir", (dir_ / "data").string()}, environment_,
-                                    dir_ / "output.txt");
-        ASSERT_NE(game_, nullptr);
-        ASSERT_TRUE(WaitForText(dir_ / "data" / "brushwork.log", "Window: first frame shown", 20s))
-            << app_testing::ReadFile(dir_ / "output.txt");
-        // The loader closes, the start cover lifts and the slot list opens its tab; a busy machine needs longer.
-        std::this_thread::sleep_for(5s);
-        const auto search =
-            RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment_, 10s);
-        std::istringstream(search.output) >> window_;
-        ASSERT_FALSE(window_.empty());
-        XDo({"mousemove", "--window", window_, std::to_string(kUpgradeButtonX), std::to_string(kUpgradeButtonY)});
-    }
-
-    void XDo(const std::vector<std::string>& arguments) {
-        std::vector<std::string> command{"/usr/bin/xdotool"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        ASSERT_EQ(RunCommand(command, environment_, 10s).status, 0);
-    }
-
-    void Screenshot(const std::string& name) {
-        std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-        RunCommand({"/usr/bin/import", "-window", "root", (std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name).string()},
-                   environment_, 15s);
+        game_.emplace(*display_);
+        ASSERT_TRUE(game_->Start());
+        ASSERT_TRUE(game_->WaitForPaintingScreen());
+        ASSERT_TRUE(game_->XDo({"mousemove", "--window", game_->window().id, std::to_string(kUpgradeButtonX),
+                                std::to_string(kUpgradeButtonY)}));
     }
 
     // Quits the game the normal way and reads what it saved of the first slot.
     SlotValues QuitAndRead() {
-        game_->Signal(SIGTERM);
-        EXPECT_TRUE(game_->WaitForExit(10s));
-        engine::PrefsStore::Open(dir_ / "data" / "prefs.sqlite");
+        EXPECT_TRUE(game_->Quit());
+        engine::PrefsStore::Open(game_->data() / "prefs.sqlite");
         SlotValues values{engine::PrefsStore::GetFloat("lvl00", 0), engine::PrefsStore::GetFloat("curProgres00", 0),
                           engine::PrefsStore::GetFloat("curMoneyInSecond", 0)};
         engine::PrefsStore::Close();
@@ -74,18 +44,13 @@ protected:
     }
 
     std::unique_ptr<app_testing::XvfbDisplay> display_;
-    testing_support::TempDir dir_;
-    app_testing::EnvironmentChanges environment_;
-    std::unique_ptr<ChildProcess> game_;
-    std::string window_;
+    std::optional<app_testing::WindowedGame> game_;
 };
 
 TEST_F(SlotButtonTest, HoldingTheUpgradeButtonBuysEveryFifthOfASecond) {
-    XDo({"mousedown", "1"});
-    std::this_thread::sleep_for(2s);
-    XDo({"mouseup", "1"});
-    std::this_thread::sleep_for(300ms);
-    Screenshot("slot_hold.png");
+    // One xdotool run, so the hold lasts two seconds however slowly programs start.
+    ASSERT_TRUE(game_->XDo({"mousedown", "1", "sleep", "2", "mouseup", "1"}));
+    game_->Shot("slot_hold.png");
     const SlotValues slot = QuitAndRead();
     EXPECT_GE(slot.purchases, 6) << "a two-second hold repeats about every 0.2 s";
     EXPECT_LE(slot.purchases, 14);
@@ -95,8 +60,11 @@ TEST_F(SlotButtonTest, HoldingTheUpgradeButtonBuysEveryFifthOfASecond) {
 
 // xdotool sends press and release back to back, as many touchpads do.
 TEST_F(SlotButtonTest, EveryQuickClickBuysOnce) {
-    XDo({"click", "--repeat", "5", "--delay", "150", "1"});
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(game_->XDo({"click", "--repeat", "5", "--delay", "150", "1"}));
+    // The wallet saves its income every second: five purchases make it 15.
+    EXPECT_TRUE(game_->WaitForStored("curMoneyInSecond", [](const engine::PrefsValue& v) {
+        return std::holds_alternative<float>(v) && std::get<float>(v) >= 15;
+    }));
     const SlotValues slot = QuitAndRead();
     EXPECT_EQ(slot.purchases, 5);
     EXPECT_EQ(slot.progress, 5);

@@ -119,13 +119,18 @@ RunResult RunCommand(const std::vector<std::string>& command, const EnvironmentC
     return result;
 }
 
-bool WaitForText(const std::filesystem::path& file, const std::string& text, std::chrono::milliseconds timeout) {
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds interval) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (ReadFile(file).find(text) == std::string::npos) {
+    while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kPollInterval);
+        std::this_thread::sleep_for(interval);
     }
     return true;
+}
+
+bool WaitForText(const std::filesystem::path& file, const std::string& text, std::chrono::milliseconds timeout) {
+    return WaitUntil([&] { return ReadFile(file).find(text) != std::string::npos; }, timeout, kPollInterval);
 }
 
 }  // namespace app_testing

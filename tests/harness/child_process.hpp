@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ RunResult RunCommand(const std::vector<std::string>& command, const EnvironmentC
               std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 std::string ReadFile(const std::filesystem::path& file);
+// Polls the condition until it holds; false after the timeout (it is asked at least once).
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds interval = std::chrono::milliseconds(20));
 // Polls until the file holds the text; false after the timeout.
 bool WaitForText(const std::filesystem::path& file, const std::string& text, std::chrono::milliseconds timeout);
 

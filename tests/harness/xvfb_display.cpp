@@ -52,7 +52,24 @@ std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(std::string& error) {
     return nullptr;
 }
 
+bool XvfbDisplay::StartWindowManager(std::string& error) {
+    const EnvironmentChanges environment{{"DISPLAY", name_}};
+    const auto log = std::filesystem::temp_directory_path() / ("brushwork-openbox-" + name_.substr(1) + ".log");
+    windowManager_ = ChildProcess::Start({"/usr/bin/openbox"}, environment, log);
+    // A window manager that has taken the screen names its check window on the root.
+    const bool ready = windowManager_ && WaitUntil(
+        [&] {
+            const auto root = RunCommand({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, environment,
+                                         std::chrono::seconds(5));
+            return root.status == 0 && root.output.find("window id") != std::string::npos;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(100));
+    if (!ready) error = "openbox did not take the screen " + name_ + ": " + ReadFile(log);
+    return ready;
+}
+
 XvfbDisplay::~XvfbDisplay() {
+    windowManager_.reset();
     server_->Signal(SIGTERM);
     server_->WaitForExit(std::chrono::seconds(5));
 }

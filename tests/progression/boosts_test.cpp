@@ -168,7 +168,11 @@ TEST_F(BoostsTest, ATravelSetByAnotherRewardSkipsTheOffer) {
     ads.GetTimeTrevel(0);
     EXPECT_TRUE(ads.animState);
     EXPECT_TRUE(Active(ads.timeTrevel_window_anim.get()));
+    EXPECT_TRUE(Active(ads.blackScreen.get())) << "the travel's windows stand over the dimming layer";
     EXPECT_EQ(video->shows, 0);
+    world.Advance(4);
+    ads.GetAward();
+    EXPECT_FALSE(Active(ads.blackScreen.get()));
 }
 
 TEST_F(BoostsTest, StoreItemsSpendTheirGemsAndGrantByKind) {

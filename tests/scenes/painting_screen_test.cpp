@@ -8,6 +8,7 @@
 #include "harness/test_world.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/ui_builder.hpp"
@@ -15,6 +16,7 @@
 #include "platform/ui/rich_label.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/prefs/prefs_store.hpp"
+#include "platform/scene.hpp"
 #include "platform/scene3d/material.hpp"
 #include "production/level_assembly.hpp"
 #include "production/ui_party_container.hpp"
@@ -284,6 +286,92 @@ TEST_F(PaintingScreenTest, EachTapFloatsItsAmountFromAboveTheButtonBesideTheLast
     }
     EXPECT_NE(xs[0], xs[1]);
     EXPECT_NE(xs[1], xs[2]);
+}
+
+// What the renderer finds in a few labels when it draws a frame.
+class LabelReader : public engine::Renderer {
+public:
+    LabelReader(engine::GameObject* root, std::vector<std::string> paths) : root_(root), paths_(std::move(paths)) {}
+    void Render() override {
+        std::vector<std::string> texts;
+        for (const std::string& path : paths_) {
+            engine::GameObject* object = root_->FindChild(path);
+            const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+            texts.push_back(label ? label->text() : "(no label at " + path + ")");
+        }
+        frames.push_back(std::move(texts));
+    }
+    std::vector<std::vector<std::string>> frames;
+
+private:
+    engine::GameObject* root_;
+    std::vector<std::string> paths_;
+};
+
+// A quick click (press and release before the next frame) opens the gallery,
+// and the very first frame it is drawn in already shows its texts.
+TEST_F(PaintingScreenTest, TheGalleryFirstDrawnShowsItsTextsAfterAQuickClick) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    ASSERT_NE(column, nullptr);
+    LabelReader reader(column, {"GalleryBack/Caption", "GalleryUpgrades/Title", "GalleryUpgrades/Tickets/Title",
+                                "GalleryUpgrades/Tickets/Description", "GalleryUpgrades/Tickets/Level"});
+    const engine::Vec2 button = world.CenterOf(column->FindChild("GalleryButton"));
+    world.engine().SetRenderer(&reader);
+    world.PointerDown(button);
+    world.PointerUp(button);
+    world.RunFrames(1);
+    world.engine().SetRenderer(nullptr);
+    ASSERT_TRUE(column->FindChild("GalleryUpgrades")->activeInHierarchy()) << "the click opened the gallery";
+    ASSERT_EQ(reader.frames.size(), 1u);
+    EXPECT_EQ(reader.frames[0], (std::vector<std::string>{"Back", "Gallery upgrades", "Tickets",
+                                                          "Visitors pay more for tickets", "Lv.1"}));
+}
+
+// A tap reaches the screen on top, never a control of the one below: in the
+// gallery the settings gear is not under the Back button, and the opened
+// settings cover the gallery button.
+TEST_F(PaintingScreenTest, ATapReachesTheScreenOnTopNotTheControlsBelowIt) {
+    engine::GameObject* canvas = world.engine().activeScene()->FindRoot("Canvas");
+    engine::GameObject* column = canvas->FindChild("Column");
+    ASSERT_NE(column, nullptr);
+    // The first control that a tap at the centre of `under` reaches belongs to `reached`.
+    auto reaches = [&](const char* under, engine::GameObject* reached) {
+        const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(column->FindChild(under)));
+        return reached && !hits.empty() && (hits.front() == reached || hits.front()->IsChildOf(reached));
+    };
+    world.Click(column->FindChild("GalleryButton"));
+    world.Advance(1.0);
+    EXPECT_TRUE(reaches("SettingsButton", column->FindChild("SettingsButton"))) << "the gear in the gallery";
+    world.Click(column->FindChild("GalleryBack"));
+    world.Advance(1.0);
+    ASSERT_FALSE(column->FindChild("GalleryBack")->activeInHierarchy());
+
+    world.Click(column->FindChild("SettingsButton"));
+    world.Advance(1.0);
+    EXPECT_TRUE(reaches("GalleryButton", canvas->FindChild("SettingsPanel"))) << "the open settings over the gallery button";
+}
+
+// The prestige button shows after the first minute of play: it must not land
+// on the settings gear or on the counters beside it.
+TEST_F(PaintingScreenTest, ThePrestigeButtonCoversNoOtherControlOfTheTopRows) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    ASSERT_NE(column, nullptr);
+    world.Advance(61.0);
+    engine::GameObject* prestige = column->FindInChildren("PrestigeButton");
+    ASSERT_NE(prestige, nullptr);
+    ASSERT_TRUE(prestige->activeInHierarchy());
+    const engine::Rect button = prestige->transform().rect()->WorldRect();
+    for (const char* name : {"SettingsButton", "Completion", "Multiplier", "PerTap", "Money", "Income"}) {
+        engine::GameObject* other = column->FindInChildren(name);
+        ASSERT_NE(other, nullptr) << name;
+        const engine::Rect rect = other->transform().rect()->WorldRect();
+        const bool apart = rect.max().x <= button.min.x || button.max().x <= rect.min.x ||
+                           rect.max().y <= button.min.y || button.max().y <= rect.min.y;
+        EXPECT_TRUE(apart) << name << " lies under the prestige button";
+    }
+    const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(prestige));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front() == prestige || hits.front()->IsChildOf(prestige));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ namespace engine::sdl {
 struct FrameStats {
     int sceneDrawCalls = 0;
     int uiDrawCalls = 0;
+    // Pixels of the frame composed again (the changed boxes); 0 when nothing was drawn.
+    long redrawnPixels = 0;
     int drawCalls() const { return sceneDrawCalls + uiDrawCalls; }
 };
 

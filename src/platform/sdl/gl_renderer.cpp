@@ -55,35 +55,72 @@ const SceneContents& GlRenderer::Contents() {
     return contents_;
 }
 
-bool GlRenderer::Unchanged(std::uint64_t sceneDigest) const {
-    if (invalidated_ || DrawRevision::current() != drawnRevision_ || sceneDigest != drawnSceneDigest_) return false;
-    const auto playing = [](const ParticleSystem* system) { return system->isPlaying(); };
-    return std::none_of(contents_.particles.begin(), contents_.particles.end(), playing) &&
-           std::none_of(contents_.uiParticles.begin(), contents_.uiParticles.end(), playing);
+namespace {
+
+bool AnyPlaying(const std::vector<ParticleSystem*>& systems) {
+    return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->isPlaying(); });
 }
 
-void GlRenderer::Render() {
-    const SceneContents& scene = Contents();
-    const std::uint64_t sceneDigest = SceneFingerprint(scene);
-    drew_ = !(onlyOnChange_ && Unchanged(sceneDigest));
-    if (!drew_) return;
-    invalidated_ = false;
-    drawnSceneDigest_ = sceneDigest;
-    atlas_->StartOverIfFull();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}  // namespace
+
+void GlRenderer::DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target_.width, target_.height);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_.sceneDrawCalls = 0;
-    if (SceneRenderer* renderer = scene.cameras.empty() ? nullptr : Scene()) {
-        renderer->Render(scene, target_, framebuffer_, *atlas_, *text_);
-        stats_.sceneDrawCalls = renderer->drawCalls();
+    ++viewDraws_;
+    dirty_.Add(drawnViewArea_);
+    drawnViewArea_ = {};
+    if (!renderer) return;
+    renderer->Render(scene, target_, framebuffer, *atlas_, *text_);
+    stats_.sceneDrawCalls = renderer->drawCalls();
+    drawnViewArea_ = renderer->coveredArea();
+    dirty_.Add(drawnViewArea_);
+}
+
+void GlRenderer::Render() {
+    const SceneContents& scene = Contents();
+    SceneRenderer* sceneRenderer = scene.cameras.empty() ? nullptr : Scene();
+    const SceneDigest view = sceneRenderer ? sceneRenderer->Fingerprint(scene) : SceneDigest{};
+    const bool viewParticles = AnyPlaying(scene.particles), uiParticles = AnyPlaying(scene.uiParticles);
+    const std::uint64_t atlasGeneration = atlas_->generation();
+    atlas_->StartOverIfFull();
+    const bool layered = layers_.Fit(target_);
+    // Drawn whole: the first frame, a new target, a window event, slots of the atlas gone stale.
+    const bool whole = !onlyOnChange_ || invalidated_ || !layered || atlasGeneration != atlas_->generation();
+    // Particles that were shown last time are drawn once more after they end, to take them away.
+    const bool viewChanged = whole || !(view == drawnView_) || viewParticles || viewParticlesShown_;
+    const bool uiChanged = whole || DrawRevision::current() != drawnRevision_ || uiParticles || uiParticlesShown_;
+    drew_ = false;
+    stats_.redrawnPixels = 0;
+    if (!viewChanged && !uiChanged) return;
+    invalidated_ = false;
+    dirty_.Reset(target_);
+    if (whole || view.views != drawnView_.views) dirty_.AddAll();
+    if (viewChanged) {
+        DrawView(scene, sceneRenderer, layered ? layers_.view() : framebuffer_);
+        drawnView_ = view;
+        viewParticlesShown_ = viewParticles;
     }
-    ui_.Render(drawList_.Collect(engine_), scene.uiParticles, target_);
+    if (uiChanged) {
+        ui_.Build(drawList_.Collect(engine_), scene.uiParticles, viewDraws_);
+        items_.Compare(ui_.drawnItems(), dirty_);
+        uiParticlesShown_ = uiParticles;
+        // Read after collecting: laying out what is drawn may itself count as a change.
+        drawnRevision_ = DrawRevision::current();
+    }
+    if (dirty_.empty()) return;
+    for (const PixelBox& box : dirty_.boxes()) {
+        layered ? layers_.CopyViewIntoFrame(box) : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        ui_.Draw(target_, box);
+        stats_.redrawnPixels += static_cast<long>(box.width) * box.height;
+    }
     stats_.uiDrawCalls = ui_.drawCalls();
-    // Read after drawing: laying out what was drawn may itself count as a change.
-    drawnRevision_ = DrawRevision::current();
+    if (layered) layers_.PresentInto(framebuffer_);
+    glViewport(0, 0, target_.width, target_.height);
+    drew_ = true;
 }
 
 }  // namespace engine::sdl

@@ -5,14 +5,21 @@
 // does not wait for them.
 //
 // Drawing on change: when asked, a frame is drawn only if what it would show
-// can differ from the last one drawn (the draw revision, the 3-D state's
+// can differ from the last one drawn (the draw revision, the 3-D view's
 // digest, live particles, or Invalidate after a window event); otherwise the
-// target keeps the last frame and drewLastFrame() is false.
+// target keeps the last frame and drewLastFrame() is false. The 3-D view and
+// the composed frame are kept in surfaces of their own (FrameLayers): the
+// view is drawn again only when it changed, and the frame only in the boxes
+// where the view or a UI item changed; the whole frame is then copied to the
+// target.
 
 #include <memory>
 #include <optional>
 
 #include "platform/engine.hpp"
+#include "platform/sdl/dirty_region.hpp"
+#include "platform/sdl/drawn_items.hpp"
+#include "platform/sdl/frame_layers.hpp"
 #include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/scene_contents.hpp"
 #include "platform/sdl/scene_renderer.hpp"
@@ -46,9 +53,10 @@ private:
                int samples);
     // What the frame shows, walked again only when the object tree changed.
     const SceneContents& Contents();
-    bool Unchanged(std::uint64_t sceneDigest) const;
     // Null when the 3-D shaders cannot be built (reported once).
     SceneRenderer* Scene();
+    // Draws the 3-D view (black where no camera draws) into the framebuffer; what changed goes into dirty_.
+    void DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer);
 
     Engine& engine_;
     std::unique_ptr<TextureAtlas> atlas_;
@@ -64,11 +72,18 @@ private:
     SceneContents contents_;
     std::uint64_t contentsRevision_ = 0;
     bool hasContents_ = false;
+    FrameLayers layers_;
+    DrawnItems items_;
+    DirtyRegion dirty_;
     bool onlyOnChange_ = false;
     bool invalidated_ = true;
     bool drew_ = false;
     std::uint64_t drawnRevision_ = 0;
-    std::uint64_t drawnSceneDigest_ = 0;
+    SceneDigest drawnView_;
+    PixelBox drawnViewArea_;
+    std::uint64_t viewDraws_ = 0;
+    bool viewParticlesShown_ = false;
+    bool uiParticlesShown_ = false;
 };
 
 }  // namespace engine::sdl

@@ -35,9 +35,16 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
+// Where an object is: the visible changes of its transform and of every
+// parent's (their matrices would differ by rounding noise from frame to frame).
+void AddPlace(Digest& digest, const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->parent()) digest.Add(t).Add(t->shownChanges());
+}
+
 void AddCamera(Digest& digest, const Camera& camera) {
     digest.Add(&camera).Add(camera.ProjectionMatrix()).Add(camera.clearFlags).Add(camera.backgroundColor);
     digest.Add(camera.depth).Add(camera.viewportRect).Add(camera.targetTexture.get());
+    AddPlace(digest, camera.transform());
 }
 
 void AddMaterial(Digest& digest, const Material* material) {
@@ -51,23 +58,27 @@ void AddMaterial(Digest& digest, const Material* material) {
 
 }  // namespace
 
-std::uint64_t SceneFingerprint(const SceneContents& scene) {
+SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown) {
+    Digest views;
+    for (const Camera* camera : scene.cameras) AddCamera(views, *camera);
     Digest digest;
-    for (const Camera* camera : scene.cameras) AddCamera(digest, *camera);
     if (const Lighting* lighting = Lighting::Current()) digest.Add(lighting->ambientColor);
     for (const Light* light : scene.lights) {
         digest.Add(light).Add(light->type).Add(light->color).Add(light->intensity).Add(light->range);
+        AddPlace(digest, light->transform());
     }
-    for (const MeshRenderer* renderer : scene.meshes) {
+    for (const MeshRenderer* renderer : shown) {
         const Mesh* mesh = renderer->mesh.get();
         digest.Add(renderer).Add(mesh).Add(mesh ? mesh->revision : 0);
+        AddPlace(digest, renderer->transform());
         AddMaterial(digest, renderer->drawnMaterial().get());
     }
     for (const TextMesh3D* label : scene.labels) {
         digest.Add(label).Add(std::string_view(label->text)).Add(label->color).Add(label->fontSize);
         digest.Add(label->alignment).Add(label->anchor).Add(label->richText).Add(label->maxWidth).Add(label->minFontSize);
+        AddPlace(digest, label->transform());
     }
-    return digest.value();
+    return {views.value(), digest.value()};
 }
 
 }  // namespace engine::sdl

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/sdl/dirty_region.hpp"
 #include "platform/sdl/particle_drawing.hpp"
 #include "platform/sdl/screen_extent.hpp"
 #include "platform/scene3d/view_volume.hpp"
@@ -52,37 +54,62 @@ bool Invisible(const MeshRenderer& renderer) {
     return material && material->shader == ShaderKind::Dissolve && material->GetFloat("_DissolveAmount", 0) >= 1;
 }
 
-PixelBox Union(const PixelBox& a, const PixelBox& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const GLint left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    const GLint right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
-    return {left, bottom, right - left, top - bottom};
-}
-
 }  // namespace
 
+Bounds SceneRenderer::WorldBounds(const MeshRenderer& renderer) {
+    const GpuMesh* mesh = meshes_.Get(renderer.mesh);
+    if (!mesh) return renderer.bounds();
+    return Bounds::Transformed(renderer.transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
+}
+
+bool SceneRenderer::Shows(const Mat4& viewProjection, const MeshRenderer& renderer) {
+    return meshes_.Get(renderer.mesh) && InViewVolume(viewProjection, WorldBounds(renderer));
+}
+
+SceneDigest SceneRenderer::Fingerprint(const SceneContents& scene) {
+    shown_.clear();
+    for (const MeshRenderer* renderer : scene.meshes) {
+        const auto seen = [&](const Camera* camera) {
+            return Shows(camera->ProjectionMatrix() * camera->ViewMatrix(), *renderer);
+        };
+        if (std::any_of(scene.cameras.begin(), scene.cameras.end(), seen)) shown_.push_back(renderer);
+    }
+    return SceneFingerprint(scene, shown_);
+}
+
+// Each object on its own, clipped to the camera's rectangle and left out
+// when out of its view: one far off the screen must not stretch the area.
 PixelBox SceneRenderer::ContentArea(const SceneContents& scene) {
     PixelBox area;
     for (const Camera* camera : scene.cameras) {
         const PixelBox box = ToPixels(camera->pixelRect());
         if (camera->targetTexture || box.empty()) continue;
-        ScreenExtent extent(*camera, box);
+        const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const auto add = [&](const Mat4& toWorld, const Vec3& min, const Vec3& max) {
+            if (!InViewVolume(viewProjection, Bounds::Transformed(toWorld, min, max))) return;
+            ScreenExtent extent(*camera, box);
+            extent.AddBox(toWorld, min, max);
+            area = Union(area, extent.Covered());
+        };
         for (const MeshRenderer* renderer : scene.meshes) {
             if (Invisible(*renderer)) continue;
             if (const GpuMesh* mesh = meshes_.Get(renderer->mesh)) {
-                extent.AddBox(renderer->transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
+                add(renderer->transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
             }
         }
         for (const ParticleSystem* system : scene.particles) {
-            for (const ParticleView& particle : system->particles()) extent.AddPoint(particle.position, particle.size);
+            const std::vector<ParticleView> particles = system->particles();
+            if (particles.empty()) continue;
+            Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (const ParticleView& particle : particles) {
+                low = glm::min(low, particle.position - Vec3(particle.size));
+                high = glm::max(high, particle.position + Vec3(particle.size));
+            }
+            add(Mat4(1), low, high);
         }
         for (const TextMesh3D* label : scene.labels) {
-            if (const auto bounds = labels_.LocalBounds(*label)) {
-                extent.AddBox(label->transform().LocalToWorld(), bounds->min, bounds->max);
-            }
+            if (const auto bounds = labels_.LocalBounds(*label)) add(label->transform().LocalToWorld(), bounds->min, bounds->max);
         }
-        area = Union(area, extent.Covered());
     }
     return area;
 }
@@ -96,15 +123,17 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
         labels_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
-    const PixelBox area = multisample_.samples() > 0 ? ContentArea(scene) : PixelBox{};
-    if (!area.empty()) {
+    const PixelBox area = ContentArea(scene);
+    covered_ = area;
+    const bool antialiased = multisample_.samples() > 0 && !area.empty();
+    if (antialiased) {
         // Outside the content the screen shows the cameras' clear colours.
         glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         for (const Camera* camera : scene.cameras) {
             if (!camera->targetTexture) Clear(*camera, ToPixels(camera->pixelRect()));
         }
     }
-    const bool multisampled = !area.empty() && multisample_.Begin({area.width, area.height});
+    const bool multisampled = antialiased && multisample_.Begin({area.width, area.height});
     // Drawn straight into the frame, the screen's corner is the origin.
     const PixelBox screenOrigin = multisampled ? area : PixelBox{};
     for (const Camera* camera : scene.cameras) {
@@ -114,7 +143,8 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
             multisampled ? multisample_.Bind() : glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         }
         drawingInto_ = camera->targetTexture.get();
-        RenderCamera(*camera, scene, lights, atlas, text, camera->targetTexture ? PixelBox{} : screenOrigin);
+        RenderCamera(*camera, scene, lights, atlas, text, camera->targetTexture ? PixelBox{} : screenOrigin,
+                     multisampled && !camera->targetTexture ? PixelBox{0, 0, area.width, area.height} : PixelBox{});
     }
     drawingInto_ = nullptr;
     if (multisampled) multisample_.ResolveInto(screenFramebuffer, area.x, area.y);
@@ -123,13 +153,17 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
 }
 
 void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights,
-                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox origin) {
+                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox origin, PixelBox limit) {
     PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
     box.x -= origin.x;
     box.y -= origin.y;
     glViewport(box.x, box.y, box.width, box.height);
-    Clear(camera, box);
+    Clear(camera, limit.empty() ? box : Intersection(box, limit));
+    if (!limit.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(limit.x, limit.y, limit.width, limit.height);
+    }
     DrawMeshes(camera, scene, lights);
 
     billboards_.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
@@ -140,6 +174,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     for (const TextMesh3D* label : scene.labels) labels_.Add(billboards_, *label, text);
     billboards_.End();
     drawCalls_ += billboards_.drawCalls();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights) {
@@ -149,32 +184,34 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    struct Blended {
+    struct Sorted {
         const MeshRenderer* renderer;
         int queue;
         float distance;
     };
-    std::vector<Blended> transparent;
+    std::vector<Sorted> opaque, transparent;
     const Vec3 eye = camera.transform().position();
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (const MeshRenderer* renderer : scene.meshes) {
         // Off this camera's view (a room elsewhere in the world): no draw call.
-        if (Invisible(*renderer) || !InViewVolume(viewProjection, renderer->bounds())) continue;
+        if (Invisible(*renderer) || !Shows(viewProjection, *renderer)) continue;
         const Material* material = renderer->drawnMaterial().get();
-        if (material && material->transparent()) {
-            transparent.push_back({renderer, material->renderQueue(), glm::length(renderer->bounds().center() - eye)});
-        } else {
-            DrawMesh(*renderer);
-        }
+        const bool blended = material && material->transparent();
+        const float distance = glm::length(WorldBounds(*renderer).center() - eye);
+        (blended ? transparent : opaque).push_back({renderer, blended ? material->renderQueue() : 0, distance});
     }
+    // Opaque surfaces nearest first, so the depth test spares the shading of what they hide
+    // (the back of the canvas board behind its front).
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
+    for (const Sorted& sorted : opaque) DrawMesh(*sorted.renderer);
     // Lower queues first; within a queue from back to front.
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Blended& a, const Blended& b) {
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Sorted& a, const Sorted& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
     });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Blended& blended : transparent) DrawMesh(*blended.renderer);
+    for (const Sorted& sorted : transparent) DrawMesh(*sorted.renderer);
     glDepthMask(GL_TRUE);
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+#include "platform/sdl/byte_digest.hpp"
 
 namespace engine::sdl {
 namespace {
@@ -83,8 +86,31 @@ UiBatch::UiBatch(ShaderProgram program)
               {4, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
               {5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip)}}) {}
 
-void UiBatch::Begin(PixelSize target) {
-    batch_.Reset();
+DrawnLook UiBatch::Look(std::size_t first, std::size_t last) const {
+    DrawnLook look;
+    if (first >= last) return look;
+    const std::vector<UiVertex>& vertices = batch_.vertices();
+    static_assert(sizeof(UiVertex) % 8 == 0, "vertices are digested as whole words, padding would be read");
+    look.digest = DigestBytes(vertices.data() + first, (last - first) * sizeof(UiVertex));
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    batch_.ForTexturesIn(first, last, [&](GLuint texture) { look.digest = MixDigest(look.digest, texture); });
+    for (std::size_t i = first; i < last; ++i) {
+        low = glm::min(low, vertices[i].position);
+        high = glm::max(high, vertices[i].position);
+    }
+    // Nothing is drawn outside the clip rectangle (the same for all of an item's vertices).
+    const Vec4& clip = vertices[first].clip;
+    low = glm::max(low, Vec2(clip.x, clip.y));
+    high = glm::min(high, Vec2(clip.z, clip.w));
+    if (!(low.x < high.x && low.y < high.y)) return look;
+    // Whole pixels, a pixel wider on each side than the triangles reach.
+    const GLint left = static_cast<GLint>(std::floor(low.x)) - 1, bottom = static_cast<GLint>(std::floor(low.y)) - 1;
+    const GLint right = static_cast<GLint>(std::ceil(high.x)) + 1, top = static_cast<GLint>(std::ceil(high.y)) + 1;
+    look.bounds = {left, bottom, right - left, top - bottom};
+    return look;
+}
+
+void UiBatch::Draw(PixelSize target, const PixelBox& box) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -93,10 +119,10 @@ void UiBatch::Begin(PixelSize target) {
     program_.Use();
     ShaderProgram::Set(projection_, glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height)));
     ShaderProgram::Set(texture_, 0);
-}
-
-void UiBatch::End() {
-    batch_.Flush();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    batch_.Draw();
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 

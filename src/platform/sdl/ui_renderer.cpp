@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/byte_digest.hpp"
 #include "platform/sdl/image_geometry.hpp"
 #include "platform/sdl/particle_drawing.hpp"
 #include "platform/sdl/text_quads.hpp"
@@ -76,19 +77,38 @@ std::optional<UiRenderer> UiRenderer::Create(std::shared_ptr<FontLibrary> fonts,
     return UiRenderer(std::move(*batch), std::move(fonts), atlas, text);
 }
 
-void UiRenderer::Render(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles, PixelSize target) {
+void UiRenderer::Build(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles,
+                       std::uint64_t textureSalt) {
     textures_.ReleaseUnused();
-    batch_.Begin(target);
+    batch_.Begin();
+    drawn_.clear();
     for (const UiDrawItem& item : items) {
+        const std::size_t first = batch_.vertexCount();
+        const void* source = nullptr;
         switch (item.kind) {
-            case UiDrawKind::Image: DrawImage(item); break;
-            case UiDrawKind::Label: DrawLabel(item); break;
+            case UiDrawKind::Image:
+                source = item.image;
+                DrawImage(item);
+                break;
+            case UiDrawKind::Label:
+                source = item.label;
+                DrawLabel(item);
+                break;
             case UiDrawKind::Quad: DrawPlain(item); break;
         }
+        DrawnItem drawn{source, static_cast<int>(item.kind), batch_.Look(first, batch_.vertexCount())};
+        if (item.image && item.image->texture()) {
+            drawn.look.digest = MixDigest(MixDigest(drawn.look.digest, item.image->texture()->revision()), textureSalt);
+        }
+        drawn_.push_back(drawn);
     }
     if (!particles.empty()) {
         const AtlasSlot& dot = ParticleDot(atlas_);
-        for (const ParticleSystem* system : particles) AddScreenParticles(batch_, *system, dot);
+        for (const ParticleSystem* system : particles) {
+            const std::size_t first = batch_.vertexCount();
+            AddScreenParticles(batch_, *system, dot);
+            drawn_.push_back({system, -1, batch_.Look(first, batch_.vertexCount())});
+        }
     }
     batch_.End();
 }

@@ -3,13 +3,15 @@
 // sprites and icons, filled, sliced), labels run by run, the plain quads of
 // input fields, and after them the particle effects that live on UI objects.
 // Nearly everything comes from the atlas, so a screen of widgets takes a
-// handful of draw calls.
+// handful of draw calls. Build makes a frame's triangles and tells what each
+// item looks like; Draw draws them, into one box of the target at a time.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/scene3d/particle_system.hpp"
+#include "platform/sdl/drawn_items.hpp"
 #include "platform/sdl/render_texture_cache.hpp"
 #include "platform/sdl/sprite_textures.hpp"
 #include "platform/sdl/text_quads.hpp"
@@ -23,7 +25,11 @@ class UiRenderer {
 public:
     static std::optional<UiRenderer> Create(std::shared_ptr<FontLibrary> fonts, TextureAtlas& atlas, TextRasterizer& text);
 
-    void Render(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles, PixelSize target);
+    // textureSalt: mixed into the look of items showing a render texture, whose pixels change without their triangles.
+    void Build(const std::vector<UiDrawItem>& items, const std::vector<ParticleSystem*>& particles,
+               std::uint64_t textureSalt);
+    const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
+    void Draw(PixelSize target, const PixelBox& box) { batch_.Draw(target, box); }
     int drawCalls() const { return batch_.drawCalls(); }
 
 private:
@@ -45,6 +51,7 @@ private:
     TextRasterizer& text_;
     RenderTextureCache textures_;
     std::vector<GlyphQuad> glyphs_;  // of the label being drawn, kept to spare an allocation per label
+    std::vector<DrawnItem> drawn_;
 };
 
 }  // namespace engine::sdl

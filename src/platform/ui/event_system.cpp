@@ -70,9 +70,11 @@ void EventSystem::BeforeUpdate() {
         for (int i = 0; i < input.touchCount(); ++i) {
             const Touch touch = input.GetTouch(i);
             const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            // A finger first seen already lifted began and ended since the last frame: a quick tap.
+            const bool began = touch.phase == TouchPhase::Began || !pointers_.count(touch.fingerId);
             Pointer& pointer = pointers_[touch.fingerId];
             pointer.data.pointerId = touch.fingerId;
-            ProcessPointer(pointer, touch.position, touch.phase == TouchPhase::Began, ended, !ended);
+            ProcessPointer(pointer, touch.position, began, ended, !ended);
         }
     }
     // Fingers that are gone keep no state (their release was handled above).

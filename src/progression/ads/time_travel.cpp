@@ -84,6 +84,9 @@ void AdsController::GetTimeTrevel(float /*_sec*/) {
 
 void AdsController::StartTravel() {
     SetShown(timeTrevel_window, false);
+    // A travel won elsewhere (the wheel, the fly box) comes without the offer
+    // window, whose opening showed the dimming layer: its windows need it too.
+    SetShown(blackScreen, true);
     SetShown(timeTrevel_window_anim, true);
     animState = true;
 }

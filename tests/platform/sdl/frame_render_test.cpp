@@ -94,6 +94,48 @@ INSTANTIATE_TEST_SUITE_P(
                    }, true}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
+struct PartialStep {
+    const char* what;
+    std::function<void(OffscreenWorld&, Stage&)> change;
+    double mostRedrawn;  // share of the screen composed again
+};
+
+// Each change composes only the boxes it touched; the frame must come out as
+// a frame drawn whole would (the window's surface made again draws whole).
+TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
+    OffscreenWorld world(200, 200, 4, true);
+    ASSERT_TRUE(world.ready()) << world.LogText();
+    Stage stage(world);
+    engine::Image* extra = nullptr;
+    const std::vector<PartialStep> steps = {
+        {"a label's text", [](OffscreenWorld&, Stage& s) { s.label->SetText("1234"); }, 0.1},
+        {"an image moving", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->transform().rect()->SetAnchoredPosition({30, -20}); }, 0.1},
+        {"an image hidden", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->SetActive(false); }, 0.1},
+        {"an image shown", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->SetActive(true); }, 0.1},
+        {"a rounded image over the mesh",
+         [&](OffscreenWorld&, Stage& s) {
+             extra = visual_scene::PlacedImage(s.canvas->gameObject(), "Over", {80, 80, 60, 40}, Color::White(), 12);
+         },
+         0.2},
+        {"the drawing order changed", [&](OffscreenWorld&, Stage&) { extra->gameObject()->SetAsFirstSibling(); }, 1.0},
+        {"a mesh turning", [](OffscreenWorld&, Stage& s) { s.quad->transform().SetLocalEulerAngles({0, 0, 50}); }, 0.6},
+        {"a material colour", [](OffscreenWorld&, Stage& s) { s.quad->material().color = Color::FromBytes(255, 0, 0); }, 0.6},
+        {"a camera's background", [](OffscreenWorld&, Stage& s) { s.camera->backgroundColor = Color::White(); }, 1.0},
+    };
+    world.Render();
+    for (const PartialStep& step : steps) {
+        step.change(world, stage);
+        const auto partial = world.Render();
+        ASSERT_TRUE(world.backend().PresentIfDrawn()) << step.what;
+        const double share = static_cast<double>(world.backend().lastFrame().redrawnPixels) / (200.0 * 200.0);
+        EXPECT_LE(share, step.mostRedrawn) << step.what;
+        world.backend().SyncScreen();
+        const auto whole = world.Render();
+        EXPECT_EQ(world.backend().lastFrame().redrawnPixels, 200 * 200) << step.what;
+        EXPECT_TRUE(partial.pixels == whole.pixels) << step.what;
+    }
+}
+
 // Pixels that are neither the background nor the shape: the smoothed edge.
 int EdgePixels(const engine::sdl::RgbaImage& frame, const visual_scene::Box& box, const Color& background) {
     return CountPixels(frame, box, [&](const Pixel& p) {

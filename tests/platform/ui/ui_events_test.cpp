@@ -118,21 +118,25 @@ TEST(UiEvents, PressSelectsTheSelectableAndPressingElsewhereClearsIt) {
     EXPECT_FALSE(events->IsPointerOverGameObject());
 }
 
-TEST(UiEvents, ATapClicksOnceWhetherOrNotTouchesMoveTheMouse) {
+// A quick tap may begin and end between two frames; it still clicks.
+TEST(UiEvents, ATapClicksOnceWhetherOrNotTouchesMoveTheMouseAndHoweverQuick) {
     for (const bool simulate : {false, true}) {
-        SCOPED_TRACE(simulate);
-        UiWorld world;
-        world.input().simulateMouseWithTouches = simulate;
-        auto button = world.MakeButton(world.root(), "Tap", {0, 0});
-        world.RunFrames(1);
-        const Vec2 at = world.CenterOf(button.button->gameObject());
+        for (const bool sameFrame : {false, true}) {
+            SCOPED_TRACE(std::string(simulate ? "touches move the mouse" : "touches alone") +
+                         (sameFrame ? ", down and up in one frame" : ", down and up in two frames"));
+            UiWorld world;
+            world.input().simulateMouseWithTouches = simulate;
+            auto button = world.MakeButton(world.root(), "Tap", {0, 0});
+            world.RunFrames(1);
+            const Vec2 at = world.CenterOf(button.button->gameObject());
 
-        world.input().TouchBegin(3, at);
-        world.RunFrames(1);
-        world.input().TouchEnd(3, at);
-        world.RunFrames(1);
+            world.input().TouchBegin(3, at);
+            if (!sameFrame) world.RunFrames(1);
+            world.input().TouchEnd(3, at);
+            world.RunFrames(2);
 
-        EXPECT_EQ(*button.events, (Events{"Tap down", "Tap up", "Tap click"}));
+            EXPECT_EQ(*button.events, (Events{"Tap down", "Tap up", "Tap click"}));
+        }
     }
 }
 

@@ -1,13 +1,22 @@
-#include "x_session.hpp"
+#include "harness/window/x_session.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "platform/sdl/png_file.hpp"
 
 namespace app_testing {
 
 using namespace std::chrono_literals;
+
+bool CloseTo(const Rgba& pixel, const Rgba& colour, int tolerance) {
+    for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(int(pixel[channel]) - int(colour[channel])) > tolerance) return false;
+    }
+    return true;
+}
 
 WindowPlace XSession::FindWindow(const std::string& title) const {
     const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^" + title + "$"}, environment_, 10s);
@@ -31,10 +40,19 @@ WindowPlace XSession::Geometry(const std::string& id) const {
     return place;
 }
 
+bool XSession::WaitForSize(const std::string& id, int width, int height, std::chrono::milliseconds timeout) const {
+    return WaitUntil(
+        [&] {
+            const WindowPlace now = Geometry(id);
+            return now.width == width && now.height == height;
+        },
+        timeout, 100ms);
+}
+
 bool XSession::XDo(const std::vector<std::string>& arguments, std::string* output) const {
     std::vector<std::string> command{"/usr/bin/xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    const auto result = RunCommand(command, environment_, 10s);
+    const auto result = RunCommand(command, environment_, 20s);
     if (output) *output = result.output;
     return result.status == 0;
 }
@@ -48,6 +66,24 @@ std::optional<engine::sdl::RgbaImage> XSession::GrabWindow(const std::string& id
     const auto file = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
     if (RunCommand({"/usr/bin/import", "-window", id, file.string()}, environment_, 15s).status != 0) return std::nullopt;
     return engine::sdl::LoadPng(file);
+}
+
+bool XSession::WaitForPixels(const std::string& id, const std::string& shot, const std::vector<Point>& points,
+                             const std::function<bool(const std::vector<Rgba>&)>& test,
+                             std::chrono::milliseconds timeout) const {
+    int passedInARow = 0;
+    return WaitUntil(
+        [&] {
+            const auto image = GrabWindow(id, shot);
+            std::vector<Rgba> pixels;
+            for (const Point& p : points) {
+                if (!image || p.x < 0 || p.y < 0 || p.x >= image->width || p.y >= image->height) break;
+                pixels.push_back(image->At(p.x, p.y));
+            }
+            passedInARow = pixels.size() == points.size() && test(pixels) ? passedInARow + 1 : 0;
+            return passedInARow >= 2;
+        },
+        timeout, 50ms);
 }
 
 }  // namespace app_testing
