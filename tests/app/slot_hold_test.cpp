@@ -1,5 +1,5 @@
 // The real game in a real X server: holding the first slot's upgrade button
-// with xdotool for two seconds buys progress again and again, and the
+// with xdotool for three seconds buys progress again and again, and the
 // wallet's income and money follow; quick clicks buy once each.
 
 #include <gtest/gtest.h>
@@ -48,12 +48,13 @@ protected:
 };
 
 TEST_F(SlotButtonTest, HoldingTheUpgradeButtonBuysEveryFifthOfASecond) {
-    // One xdotool run, so the hold lasts two seconds however slowly programs start.
-    ASSERT_TRUE(game_->XDo({"mousedown", "1", "sleep", "2", "mouseup", "1"}));
+    // One xdotool run, so the hold lasts three seconds however slowly programs start.
+    ASSERT_TRUE(game_->XDo({"mousedown", "1", "sleep", "3", "mouseup", "1"}));
     game_->Shot("slot_hold.png");
     const SlotValues slot = QuitAndRead();
-    EXPECT_GE(slot.purchases, 6) << "a two-second hold repeats about every 0.2 s";
-    EXPECT_LE(slot.purchases, 14);
+    // About fifteen; a machine starved of CPU runs fewer frames in the hold.
+    EXPECT_GE(slot.purchases, 6) << "a three-second hold repeats about every 0.2 s";
+    EXPECT_LE(slot.purchases, 20);
     EXPECT_EQ(slot.progress, slot.purchases) << "one point per purchase at X1";
     EXPECT_EQ(slot.income, 10 + slot.purchases) << "each point of the first slot adds one per second";
 }

@@ -1,5 +1,7 @@
 #include "harness/window/x_session.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -57,13 +59,27 @@ bool XSession::XDo(const std::vector<std::string>& arguments, std::string* outpu
     return result.status == 0;
 }
 
+namespace {
+
+// Each test keeps its grabs in a folder of its own: tests that run side by
+// side would otherwise write and read one another's files half-written.
+std::filesystem::path ArtifactPath(const std::string& name) {
+    std::filesystem::path folder = BRUSHWORK_ARTIFACTS_DIR;
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        folder /= std::string(test->test_suite_name()) + "." + test->name();
+    }
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+}  // namespace
+
 std::optional<engine::sdl::RgbaImage> XSession::GrabScreen(const std::string& name) const {
     return GrabWindow("root", name);
 }
 
 std::optional<engine::sdl::RgbaImage> XSession::GrabWindow(const std::string& id, const std::string& name) const {
-    std::filesystem::create_directories(BRUSHWORK_ARTIFACTS_DIR);
-    const auto file = std::filesystem::path(BRUSHWORK_ARTIFACTS_DIR) / name;
+    const auto file = ArtifactPath(name);
     if (RunCommand({"/usr/bin/import", "-window", id, file.string()}, environment_, 15s).status != 0) return std::nullopt;
     return engine::sdl::LoadPng(file);
 }
