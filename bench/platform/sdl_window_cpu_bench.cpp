@@ -90,10 +90,15 @@ double CpuSeconds(pid_t pid) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The presented frames' times; the boxes of one frame, copied to the window
+// one after another, are logged within a millisecond and count once.
 std::vector<double> ReadTimes(const std::filesystem::path& file) {
+    constexpr double kOneFrame = 0.001;
     std::vector<double> times;
     std::ifstream in(file);
-    for (double t; in >> t;) times.push_back(t);
+    for (double t; in >> t;) {
+        if (times.empty() || t - times.back() > kOneFrame) times.push_back(t);
+    }
     return times;
 }
 

@@ -75,6 +75,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     auto renderer = GlRenderer::Create(engine, fonts, options.antialiasing);
     if (!renderer) return nullptr;
     renderer->SetDrawOnlyOnChange(options.drawOnChange);
+    renderer->SetPresentChangesOnly(options.drawOnChange && window->presentsBoxes());
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
     // Opened windowed first, so leaving fullscreen later returns to the kept place.
@@ -154,7 +155,8 @@ void WindowBackend::Present() { parts_->window->Present(); }
 
 bool WindowBackend::PresentIfDrawn() {
     if (!parts_->renderer->drewLastFrame()) return false;
-    Present();
+    const std::vector<PixelBox>& boxes = parts_->renderer->changedBoxes();
+    boxes.empty() ? Present() : parts_->window->Present(boxes);
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/sdl/png_file.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "harness/visual_scene.hpp"
+#include "harness/window/x_session.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 
@@ -100,14 +102,9 @@ struct PartialStep {
     double mostRedrawn;  // share of the screen composed again
 };
 
-// Each change composes only the boxes it touched; the frame must come out as
-// a frame drawn whole would (the window's surface made again draws whole).
-TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
-    OffscreenWorld world(200, 200, 4, true);
-    ASSERT_TRUE(world.ready()) << world.LogText();
-    Stage stage(world);
-    engine::Image* extra = nullptr;
-    const std::vector<PartialStep> steps = {
+// Changes that each touch a part of the stage; `extra` is the image one of them adds.
+std::vector<PartialStep> PartialSteps(engine::Image*& extra) {
+    return {
         {"a label's text", [](OffscreenWorld&, Stage& s) { s.label->SetText("1234"); }, 0.1},
         {"an image moving", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->transform().rect()->SetAnchoredPosition({30, -20}); }, 0.1},
         {"an image hidden", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->SetActive(false); }, 0.1},
@@ -122,6 +119,16 @@ TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
         {"a material colour", [](OffscreenWorld&, Stage& s) { s.quad->material().color = Color::FromBytes(255, 0, 0); }, 0.6},
         {"a camera's background", [](OffscreenWorld&, Stage& s) { s.camera->backgroundColor = Color::White(); }, 1.0},
     };
+}
+
+// Each change composes only the boxes it touched; the frame must come out as
+// a frame drawn whole would (the window's surface made again draws whole).
+TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
+    OffscreenWorld world(200, 200, 4, true);
+    ASSERT_TRUE(world.ready()) << world.LogText();
+    Stage stage(world);
+    engine::Image* extra = nullptr;
+    const std::vector<PartialStep> steps = PartialSteps(extra);
     world.Render();
     for (const PartialStep& step : steps) {
         step.change(world, stage);
@@ -133,6 +140,40 @@ TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
         const auto whole = world.Render();
         EXPECT_EQ(world.backend().lastFrame().redrawnPixels, 200 * 200) << step.what;
         EXPECT_TRUE(partial.pixels == whole.pixels) << step.what;
+    }
+}
+
+// A real window on an X server shows a frame's changed boxes alone: what it
+// shows after each change is what it shows once the frame is swapped whole.
+TEST(DrawOnChange, AWindowShownBoxByBoxShowsTheWholeFrame) {
+    std::string error;
+    const auto display = app_testing::XvfbDisplay::Start(error);
+    if (!display) GTEST_SKIP() << error;
+    setenv("DISPLAY", display->name().c_str(), 1);
+    const app_testing::XSession session({{"DISPLAY", display->name()}});
+    OffscreenWorld world(200, 200, 4, true, true);
+    ASSERT_TRUE(world.ready()) << world.LogText();
+    Stage stage(world);
+    engine::Image* extra = nullptr;
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    int step = 0;
+    for (const PartialStep& change : PartialSteps(extra)) {
+        change.change(world, stage);
+        world.Render();
+        const bool boxes = world.backend().lastFrame().shownBoxes > 0;
+        ASSERT_TRUE(world.backend().PresentIfDrawn()) << change.what;
+        const auto partial = session.GrabScreen("boxes_" + std::to_string(step) + ".png");
+        world.backend().SyncScreen();
+        world.Render();
+        EXPECT_EQ(world.backend().lastFrame().shownBoxes, 0) << "a new surface is shown whole";
+        ASSERT_TRUE(world.backend().PresentIfDrawn()) << change.what;
+        const auto whole = session.GrabScreen("whole_" + std::to_string(step++) + ".png");
+        ASSERT_TRUE(partial && whole) << change.what;
+        EXPECT_TRUE(partial->pixels == whole->pixels) << change.what << (boxes ? " (shown box by box)" : " (shown whole)");
+        if (change.mostRedrawn < 1) {
+            EXPECT_TRUE(boxes) << change.what << ": Xvfb's GLX can copy boxes alone, so a small change is shown so";
+        }
     }
 }
 
