@@ -11,7 +11,7 @@
 // the composed frame are kept in surfaces of their own (FrameLayers): the
 // view is drawn again only when it changed, and the frame only in the boxes
 // where the view or a UI item changed; the whole frame is then copied to the
-// target.
+// target, or only those boxes when the target shows them alone.
 
 #include <memory>
 #include <optional>
