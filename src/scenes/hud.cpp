@@ -44,7 +44,7 @@ void BuildMoney(engine::GameObject* bar, UiController& ui) {
 
     engine::Image* pill = Place(UiBuilder::CreatePanel(bar, "Multiplier", {0, 1}, {0, 1}, engine::Vec4(0),
                                                        palette::kAccent, 15),
-                                {0, 1}, {228, -74}, {62, 30});
+                                {0, 1}, {222, -74}, {62, 30});
     ui.multiplierLabel = BoldLabel(pill->gameObject(), "MultiplierText", 20, Color::White(), TextAnchor::MiddleCenter);
 }
 

@@ -19,17 +19,24 @@ using window_kit::OnClick;
 constexpr Color kPrestigePurple = Color::FromBytes(128, 84, 196);
 constexpr Vec2 kCard{460, 420};
 constexpr Vec2 kWideButton{300, 70};
+constexpr Vec2 kPillSize{62, 30};
 
 void BuildPrestigeButton(engine::GameObject* column, UiController& ui) {
     engine::ButtonStyle style;
     style.background = kPrestigePurple;
-    style.cornerRadius = 24;
-    engine::Button* button = UiBuilder::CreateButton(column, "PrestigeButton", "", {92, 48}, style);
-    Place(button, {0, 1}, {86, -152}, {92, 48});
-    Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("star"), Vec2(20), Color::White()),
-          {0, 0.5f}, {10, 0}, Vec2(20));
-    engine::Label* label = widgets::BoldLabelAt(button->gameObject(), "Multiplier", 20, Color::White(),
-                                                TextAnchor::MiddleCenter, {1, 0.5f}, {-6, 0}, {58, 36});
+    style.cornerRadius = 15;
+    // In the top bar, between the income multiplier it raises and the money per tap: the column's
+    // top row is taken by the completion ring and the settings gear.
+    engine::GameObject* bar = column->FindChild("TopBar");
+    engine::Button* button = UiBuilder::CreateButton(bar, "PrestigeButton", "", kPillSize, style);
+    Place(button, {0, 1}, {290, -74}, kPillSize);
+    Place(UiBuilder::CreateImage(button->gameObject(), "Icon", engine::Sprite::Icon("star"), Vec2(14), Color::White()),
+          {0, 0.5f}, {5, 0}, Vec2(14));
+    engine::Label* label = widgets::BoldLabelAt(button->gameObject(), "Multiplier", 18, Color::White(),
+                                                TextAnchor::MiddleCenter, {1, 0.5f}, {-3, 0}, {40, 28});
+    label->SetBestFit(true);
+    label->SetMinSize(10);
+    label->SetMaxSize(18);
     ui.labelOnButton = label;
     OnClick(button, ui, [](UiController& u) { u.OpenPrestigeWindow(); });
     button->gameObject()->SetActive(false);

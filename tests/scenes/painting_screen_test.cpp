@@ -351,4 +351,27 @@ TEST_F(PaintingScreenTest, ATapReachesTheScreenOnTopNotTheControlsBelowIt) {
     EXPECT_TRUE(reaches("GalleryButton", canvas->FindChild("SettingsPanel"))) << "the open settings over the gallery button";
 }
 
+// The prestige button shows after the first minute of play: it must not land
+// on the settings gear or on the counters beside it.
+TEST_F(PaintingScreenTest, ThePrestigeButtonCoversNoOtherControlOfTheTopRows) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    ASSERT_NE(column, nullptr);
+    world.Advance(61.0);
+    engine::GameObject* prestige = column->FindInChildren("PrestigeButton");
+    ASSERT_NE(prestige, nullptr);
+    ASSERT_TRUE(prestige->activeInHierarchy());
+    const engine::Rect button = prestige->transform().rect()->WorldRect();
+    for (const char* name : {"SettingsButton", "Completion", "Multiplier", "PerTap", "Money", "Income"}) {
+        engine::GameObject* other = column->FindInChildren(name);
+        ASSERT_NE(other, nullptr) << name;
+        const engine::Rect rect = other->transform().rect()->WorldRect();
+        const bool apart = rect.max().x <= button.min.x || button.max().x <= rect.min.x ||
+                           rect.max().y <= button.min.y || button.max().y <= rect.min.y;
+        EXPECT_TRUE(apart) << name << " lies under the prestige button";
+    }
+    const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(prestige));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front() == prestige || hits.front()->IsChildOf(prestige));
+}
+
 }  // namespace
