@@ -127,7 +127,12 @@ void WindowBackend::Parts::Handle(const SDL_Event& event) {
     if (lifecycle.Handle(event, engine)) {
         // Exposed, resized, restored: the window's pixels may be gone.
         renderer->Invalidate();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Boxes copied alone into a window resized after it was made land out of place (seen with
+            // Mesa's GLX on Xvfb), so from then on frames are swapped whole.
+            renderer->SetPresentChangesOnly(false);
+            SyncScreen();
+        }
         return;
     }
     input.Handle(event, engine.input());
