@@ -175,6 +175,29 @@ TEST(DrawOnChange, AWindowShownBoxByBoxShowsTheWholeFrame) {
             EXPECT_TRUE(boxes) << change.what << ": Xvfb's GLX can copy boxes alone, so a small change is shown so";
         }
     }
+    // Once resized, the window gets whole frames, and they show what it should.
+    const app_testing::WindowPlace window = session.FindWindow();
+    ASSERT_TRUE(window.found());
+    ASSERT_TRUE(session.XDo({"windowsize", window.id, "160", "180"}));
+    ASSERT_TRUE(app_testing::WaitUntil(
+        [&] {
+            world.backend().PumpEvents();
+            return world.engine().screen().width == 160;
+        },
+        std::chrono::seconds(10)));
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    stage.label->SetText("5");
+    world.Render();
+    EXPECT_EQ(world.backend().lastFrame().shownBoxes, 0) << "a small change after the resize goes whole";
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    const auto resized = session.GrabWindow(window.id, "resized_boxes.png");
+    world.backend().SyncScreen();
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    const auto resizedWhole = session.GrabWindow(window.id, "resized_whole.png");
+    ASSERT_TRUE(resized && resizedWhole);
+    EXPECT_TRUE(resized->pixels == resizedWhole->pixels);
 }
 
 // Pixels that are neither the background nor the shape: the smoothed edge.
