@@ -4,6 +4,8 @@
 
 #include "core/economy/economy_values.hpp"
 #include "core/economy/wallet.hpp"
+#include "gallery/crowd/gallery_upgrade_item.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "game/ui_controller.hpp"
 #include "platform/desktop_ads/ad_panel.hpp"
 #include "production/level_progress.hpp"
@@ -11,6 +13,7 @@
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "progression/ads/ads_controller.hpp"
+#include "progression/levels/unlock_window.hpp"
 
 namespace app::simulation {
 namespace {
@@ -32,16 +35,10 @@ const std::vector<engine::Ref<UiPartyContainer>>* LevelSlots(std::int32_t level)
 
 engine::Button* PurchaseButton(const Purchase& purchase) {
     if (purchase.slot) return purchase.slot->upgrade_bt.get();
+    if (purchase.gallery) return purchase.gallery->_upgradeButton.get();
     // The button's own reference is taken when it first shows; its image carries the same button.
     if (!purchase.button || !purchase.button->upgradeBt) return nullptr;
     return purchase.button->upgradeBt->GetComponent<engine::Button>();
-}
-
-desktop_ads::AdPanel* ShownAd() {
-    for (desktop_ads::AdPanel* panel : engine::Engine::Current().FindObjectsOfType<desktop_ads::AdPanel>()) {
-        if (Hands::Visible(panel->gameObject())) return panel;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -79,9 +76,13 @@ std::vector<Purchase> PlayBot::SlotPurchases(const std::vector<std::int32_t>& qu
         float previousStep = 0;
         for (std::int32_t quantity : quantities) {
             const float step = std::min(static_cast<float>(quantity), remaining);
-            if (step == previousStep) continue;  // a larger quantity buys only the rest, as the smaller one did
+            if (step == previousStep) {
+                // A larger quantity buys only the rest, as the smaller one did: the one set already needs no switch.
+                if (quantity == core::EconomyValues::GlobalSecondX) out.back().quantity = quantity;
+                continue;
+            }
             previousStep = step;
-            out.push_back({slot, nullptr, quantity, slot->PriceOf(step), slot->IncomeOfStep(step)});
+            out.push_back({slot, nullptr, nullptr, quantity, slot->PriceOf(step), slot->IncomeOfStep(step)});
         }
     }
     return out;
@@ -99,30 +100,39 @@ std::vector<Purchase> PlayBot::BonusPurchases() const {
         // The button promises five per cent more of the slot's earlier income.
         const double gain = static_cast<double>(slot->countMoneyInSecondsAdded) * kBonusStep;
         if (gain <= 0) continue;
-        out.push_back({nullptr, bonus, 1, bonus->GetPrice(Type::partyUpgrade), gain});
+        out.push_back({nullptr, bonus, nullptr, 1, bonus->GetPrice(Type::partyUpgrade), gain});
+    }
+    return out;
+}
+
+std::vector<Purchase> PlayBot::GlobalPurchases(bool (*wanted)(const UiUpgradeContainer&)) const {
+    std::vector<Purchase> out;
+    if (!UiController::Instance) return out;
+    for (const auto& ref : UiController::Instance->allUiUpgradeContainer) {
+        UiUpgradeContainer* button = ref.get();
+        if (!button || !wanted(*button)) continue;
+        // The gain is left to the strategy, which knows how long it stays away or how fast it taps.
+        out.push_back({nullptr, button, nullptr, 1, button->GetPrice(button->curTypeUpgrade), 0});
     }
     return out;
 }
 
 std::vector<Purchase> PlayBot::OfflinePurchases() const {
-    std::vector<Purchase> out;
-    if (!UiController::Instance) return out;
-    for (const auto& ref : UiController::Instance->allUiUpgradeContainer) {
-        UiUpgradeContainer* button = ref.get();
-        if (!button) continue;
-        const Type type = button->curTypeUpgrade;
-        if (type != Type::offlineCells && type != Type::offlineTime) continue;
-        if (type == Type::offlineCells && core::EconomyValues::curGear >= UiUpgradeContainer::kMaxGear) continue;
-        if (type == Type::offlineTime && core::EconomyValues::maxTimeOffline >= UiUpgradeContainer::kMaxTimeOffline) {
-            continue;
-        }
-        // The gain is left to the strategy, which knows how long it stays away.
-        out.push_back({nullptr, button, 1, button->GetPrice(type), 0});
-    }
-    return out;
+    return GlobalPurchases([](const UiUpgradeContainer& button) {
+        const Type type = button.curTypeUpgrade;
+        if (type == Type::offlineCells) return core::EconomyValues::curGear < UiUpgradeContainer::kMaxGear;
+        if (type == Type::offlineTime) return core::EconomyValues::maxTimeOffline < UiUpgradeContainer::kMaxTimeOffline;
+        return false;
+    });
 }
 
 bool PlayBot::Affordable(const Purchase& purchase, double money) { return money > purchase.price; }
+
+bool PlayBot::NeedsSwitch(const Purchase& purchase) const {
+    if (purchase.gallery) return !ChoiseArt::galleryIsOpen;
+    const std::int32_t tab = purchase.slot ? purchase.slot->id_party : kUpgradesTab;
+    return UiController::curTypeGunPartyInPrefab != tab;
+}
 
 bool PlayBot::OpenTab(std::int32_t tab) {
     if (tab < 1 || tab > kUpgradesTab) return false;
@@ -143,6 +153,17 @@ bool PlayBot::ClickPurchase(const Purchase& purchase) {
 bool PlayBot::StepTowards(const Purchase& purchase) {
     engine::Button* button = PurchaseButton(purchase);
     if (!button) return false;
+    if (purchase.gallery) {
+        // The gallery's panel shows while the gallery is open; it is left right after the purchase.
+        if (!Hands::Visible(button->gameObject())) {
+            inGallery_ = hands_.ClickNamed("GalleryButton");
+            return false;
+        }
+        inGallery_ = false;
+        if (!ClickPurchase(purchase)) return false;
+        ++counts_.galleryUpgrades;
+        return true;
+    }
     if (!Hands::Visible(button->gameObject())) {
         OpenTab(purchase.slot ? purchase.slot->id_party : kUpgradesTab);
         return false;
@@ -172,6 +193,22 @@ void PlayBot::Park() {
     }
 }
 
+desktop_ads::AdPanel* PlayBot::ShownAd() {
+    // Ads open on the ad kit's own canvas: after the first, only that canvas is searched.
+    std::vector<desktop_ads::AdPanel*> panels;
+    if (adCanvas_) {
+        panels = adCanvas_->GetComponentsInChildren<desktop_ads::AdPanel>(false);
+    } else {
+        panels = engine::Engine::Current().FindObjectsOfType<desktop_ads::AdPanel>();
+    }
+    for (desktop_ads::AdPanel* panel : panels) {
+        if (!Hands::Visible(panel->gameObject())) continue;
+        adCanvas_ = panel->gameObject()->parent();
+        return panel;
+    }
+    return nullptr;
+}
+
 bool PlayBot::HandleInterruptions() {
     if (adPending_) {
         if (!shownAd_) shownAd_ = ShownAd();
@@ -184,12 +221,18 @@ bool PlayBot::HandleInterruptions() {
                 Hands::Click(ad->closeButton());
                 adPending_ = false;
                 shownAd_ = nullptr;
-                ++adsWatched_;
+                ++counts_.ads;
             }
             return true;
         }
     }
     if (hands_.ClickNamed("Collect", "TimeTravelResult")) return true;
+    // A time travel bought with gems or given as a gift starts from its free offer.
+    if (hands_.ClickNamed("Free", "TimeTravelWindow")) return true;
+    if (ChoiseArt::galleryIsOpen && !inGallery_ && hands_.ClickNamed("GalleryBack")) return true;
+    if (!storeWanted_ && hands_.ClickNamed("Close", "StorePanel")) return true;
+    // The restart's loading panel covers the screen for a few seconds.
+    if (UiController::Instance && Hands::Visible(UiController::Instance->LoaderPanelGO.get())) return true;
     if (hands_.ClickNamed("Ok", "NoInternetWindow")) return true;
     if (AdsController::curTimeX2Speed >= AdsController::kBoostSeconds &&
         hands_.ClickNamed("Close", "SpeedBoostWindow")) {
@@ -201,12 +244,7 @@ bool PlayBot::HandleInterruptions() {
 
 bool PlayBot::StepTowardsRewards() {
     if (!AdsController::CanWatchVideo()) return false;
-    auto watch = [this](engine::Button* button) {
-        if (!Hands::Click(button)) return false;
-        adPending_ = true;
-        return true;
-    };
-    // A slot's bonus taken with an ad, on the upgrades tab.
+    // A slot's bonus taken with an ad, on the upgrades tab: it lasts.
     if (const auto* slots = LevelSlots(level())) {
         for (const auto& ref : *slots) {
             UiPartyContainer* slot = ref.get();
@@ -214,29 +252,33 @@ bool PlayBot::StepTowardsRewards() {
             for (UiUpgradeContainer* bonus : {slot->_UpgradeWithAds.get(), slot->_UpgradeWithMoney.get()}) {
                 if (!bonus || bonus->isUse || !bonus->bt_for_ads || !bonus->bt_for_ads->activeSelf()) continue;
                 if (!Hands::Visible(bonus->gameObject())) return OpenTab(kUpgradesTab);
-                if (watch(bonus->bt_for_ads->GetComponent<engine::Button>())) return true;
+                if (WatchAd(bonus->bt_for_ads->GetComponent<engine::Button>())) return true;
             }
         }
     }
-    if (AdsController::curTimeX2Speed < AdsController::kBoostSeconds) {
-        if (watch(hands_.VisibleButton("Watch", "SpeedBoostWindow"))) return true;
-        if (hands_.ClickNamed("SpeedBoostButton")) return true;
-    }
-    if (watch(hands_.VisibleButton("WithAd", "TimeTravelWindow"))) return true;
+    // Otherwise the ad worth the most seconds of income: its gems spent on
+    // time travel, or its own time travel (a minute of the speed boost is
+    // worth a fifth of that, so it never wins).
+    if (secondsPerGem() * AdsController::kAdGems > AdsController::kAdTimeTravelSeconds) return StepTowardsGemsAd();
+    if (WatchAd(hands_.VisibleButton("WithAd", "TimeTravelWindow"))) return true;
     // The time-travel button opens the store at its travels; the first is the one for an ad.
-    if (hands_.ClickNamed("Buy", "TimeTravelAd")) return true;
-    return hands_.ClickNamed("TimeTravelButton");
+    if (hands_.ClickNamed("Buy", "TimeTravelAd")) {
+        storeWanted_ = false;
+        return true;
+    }
+    storeWanted_ = hands_.ClickNamed("TimeTravelButton");
+    return storeWanted_;
 }
 
 bool PlayBot::StepTowardsNextLevel() {
     if (hands_.ClickNamed("Continue", "CongratulationPanel")) return true;
-    if (picturePercent() < production::kLevelFinishedPercent) return false;
+    if (restartWanted_ || picturePercent() < production::kLevelFinishedPercent) return false;
     const std::int32_t next = level() + 1;
     const auto* slots = LevelSlots(next);
     if (!slots || slots->empty() || next == closedLevel_) return false;
     if (hands_.VisibleButton("BuyWithMoney", "UnlockWindow")) {
-        // Pressed while the money falls short, it does nothing; the window stays open meanwhile.
-        return hands_.ClickNamed("BuyWithMoney", "UnlockWindow") && level() == next;
+        // The window stays open while the bot saves up; it presses once the money covers the price.
+        return money() > shownUnlockPrice() && hands_.ClickNamed("BuyWithMoney", "UnlockWindow") && level() == next;
     }
     if (pressedLevel_ == next) {
         // Its button opened nothing and changed nothing.
@@ -249,6 +291,17 @@ bool PlayBot::StepTowardsNextLevel() {
         return true;
     }
     return hands_.ClickNamed("LevelListButton");
+}
+
+double PlayBot::shownUnlockPrice() {
+    engine::Button* buy = hands_.VisibleButton("BuyWithMoney", "UnlockWindow");
+    if (!buy) return -1;
+    if (!unlockWindow_) {
+        for (engine::GameObject* o = buy->gameObject(); o && !unlockWindow_; o = o->parent()) {
+            unlockWindow_ = o->GetComponent<UnlockWindow>();
+        }
+    }
+    return unlockWindow_ ? unlockWindow_->_cost : -1;
 }
 
 bool PlayBot::TakeOfflineEarnings(bool withAd) {

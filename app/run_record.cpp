@@ -25,6 +25,7 @@ void RunRecord::Observe(const Sample& now) {
         longest = std::max(longest, now.time - lastPurchaseAt_);
         lastPurchaseAt_ = now.time;
     }
+    arrived_.try_emplace(now.level, now.time);
     if (now.picturePercent >= production::kLevelFinishedPercent) finished_.try_emplace(now.level, now.time);
     if (now.time >= nextSampleAt_ || now.level != last_.level) {
         samples_.push_back(now);
@@ -44,6 +45,12 @@ std::map<std::int32_t, double> RunRecord::pictureDurations() const {
     return out;
 }
 
+std::map<std::int32_t, double> RunRecord::paintingDurations() const {
+    std::map<std::int32_t, double> out;
+    for (const auto& [level, at] : finished_) out[level] = at - arrived_.at(level);
+    return out;
+}
+
 void RunRecord::WriteCsv(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "time_s,money,income_per_s,level,picture_percent,prestige,purchases\n";
@@ -57,15 +64,18 @@ void RunRecord::WriteCsv(const std::filesystem::path& file) const {
 }
 
 void RunRecord::WriteSummary(const std::filesystem::path& file, const std::string& strategy, double days,
-                             double wallSeconds, std::int64_t adsWatched) const {
+                             double wallSeconds, const PlayCounts& counts) const {
     std::ofstream out(file);
     out << std::setprecision(10);
     out << "strategy\t" << strategy << "\ndays\t" << days << "\nwall_seconds\t" << wallSeconds << "\nfinite\t"
-        << (finite_ ? 1 : 0) << "\npurchases\t" << last_.purchases << "\nads\t" << adsWatched << "\nfinal_money\t"
+        << (finite_ ? 1 : 0) << "\npurchases\t" << last_.purchases << "\nads\t" << counts.ads << "\ntaps\t" << counts.taps << "\nfly_boxes\t" << counts.flyBoxes
+        << "\nspins\t" << counts.spins << "\ngem_travels\t" << counts.gemTravels << "\ngallery_upgrades\t"
+        << counts.galleryUpgrades << "\nrestarts\t" << counts.restarts << "\nfinal_money\t"
         << last_.money << "\nfinal_income\t" << last_.income << "\nfinal_level\t" << last_.level << "\n";
     for (const auto& [level, seconds] : pictureDurations()) {
         out << "picture\t" << level << '\t' << seconds << '\t' << finished_.at(level) << '\n';
     }
+    for (const auto& [level, seconds] : paintingDurations()) out << "painting\t" << level << '\t' << seconds << '\n';
     for (const auto& [level, seconds] : longestWait_) out << "longest_wait\t" << level << '\t' << seconds << '\n';
     for (const LevelChange& change : levelChanges_) {
         out << "level_change\t" << change.level << '\t' << change.time << '\t' << change.money << '\t'

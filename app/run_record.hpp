@@ -22,6 +22,17 @@ struct Sample {
     std::int64_t purchases = 0;
 };
 
+// What the player did besides buying.
+struct PlayCounts {
+    std::int64_t ads = 0;
+    std::int64_t taps = 0;
+    std::int64_t flyBoxes = 0;
+    std::int64_t spins = 0;
+    std::int64_t gemTravels = 0;
+    std::int64_t galleryUpgrades = 0;
+    std::int64_t restarts = 0;
+};
+
 struct LevelChange {
     double time = 0;
     std::int32_t level = 0;
@@ -41,6 +52,9 @@ public:
     const std::map<std::int32_t, double>& finishTimes() const { return finished_; }
     // Seconds from the end of the picture before (or the start of the run) to the picture's end.
     std::map<std::int32_t, double> pictureDurations() const;
+    // Seconds from the first arrival at the picture to its first end: the painting alone,
+    // without the saving for its unlock or the pictures played again after a prestige restart.
+    std::map<std::int32_t, double> paintingDurations() const;
     // The longest wait between two purchases while painting each picture.
     const std::map<std::int32_t, double>& longestWaits() const { return longestWait_; }
     const std::vector<LevelChange>& levelChanges() const { return levelChanges_; }
@@ -48,7 +62,7 @@ public:
 
     void WriteCsv(const std::filesystem::path& file) const;
     void WriteSummary(const std::filesystem::path& file, const std::string& strategy, double days, double wallSeconds,
-                      std::int64_t adsWatched) const;
+                      const PlayCounts& counts) const;
 
 private:
     std::vector<Sample> samples_;
@@ -58,6 +72,7 @@ private:
     double nextSampleAt_ = 0;
     double lastPurchaseAt_ = 0;
     std::map<std::int32_t, double> finished_;
+    std::map<std::int32_t, double> arrived_;
     std::map<std::int32_t, double> longestWait_;
     std::vector<LevelChange> levelChanges_;
 };

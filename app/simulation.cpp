@@ -65,11 +65,13 @@ std::string Minutes(double seconds) {
     return out.str();
 }
 
-void PrintSummary(const std::string& strategy, const RunRecord& record, double wallSeconds) {
+void PrintSummary(const std::string& strategy, const RunRecord& record, const PlayCounts& counts, double wallSeconds) {
     std::cout << "Simulated " << strategy << ": " << Minutes(record.last().time) << " of game time in " << wallSeconds
               << " s\n";
+    const auto painting = record.paintingDurations();
     for (const auto& [level, seconds] : record.pictureDurations()) {
-        std::cout << "  picture " << level << " finished in " << Minutes(seconds) << '\n';
+        std::cout << "  picture " << level << " finished in " << Minutes(seconds) << " (painted in "
+                  << Minutes(painting.at(level)) << ")\n";
     }
     for (const auto& [level, seconds] : record.longestWaits()) {
         std::cout << "  longest wait between purchases on picture " << level << ": " << Minutes(seconds) << '\n';
@@ -80,6 +82,9 @@ void PrintSummary(const std::string& strategy, const RunRecord& record, double w
     }
     std::cout << "  purchases " << record.last().purchases << ", money " << record.last().money << ", income "
               << record.last().income << "/s, wallet " << (record.finite() ? "finite" : "NOT FINITE") << '\n';
+    std::cout << "  ads " << counts.ads << ", taps " << counts.taps << ", fly boxes " << counts.flyBoxes << ", spins "
+              << counts.spins << ", time travels for gems " << counts.gemTravels << ", gallery upgrades "
+              << counts.galleryUpgrades << ", prestige restarts " << counts.restarts << '\n';
 }
 
 }  // namespace
@@ -118,9 +123,9 @@ int RunSimulation(const Options& options) {
     SimulatedSession session(engine, clock);
     PlayBot bot;
     RunRecord record;
-    // A hand reacts a quarter to three quarters of a second after the last action.
+    // A hand reacts one or two seconds after the last action.
     std::mt19937 reactions(options.seed);
-    std::uniform_int_distribution<int> framesToReact(1, 3);
+    std::uniform_int_distribution<int> framesToReact(1, 2);
     int waitFrames = 0;
     const double endAt = options.simulateDays * kSecondsPerDay;
     const double frame = options.frameTimeGiven ? options.frameTime : kFrameSeconds;
@@ -137,13 +142,13 @@ int RunSimulation(const Options& options) {
     FinishRun(engine);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    PrintSummary(options.simulate, record, wallSeconds);
+    PrintSummary(options.simulate, record, bot.counts(), wallSeconds);
     if (!options.reportDir.empty()) {
         const std::filesystem::path dir(options.reportDir);
         std::filesystem::create_directories(dir, ec);
         record.WriteCsv(dir / (options.simulate + ".csv"));
         record.WriteSummary(dir / (options.simulate + "-summary.tsv"), options.simulate, options.simulateDays,
-                            wallSeconds, bot.adsWatched());
+                            wallSeconds, bot.counts());
         std::cout << "  report in " << dir.string() << '\n';
     }
     if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);

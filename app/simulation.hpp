@@ -7,7 +7,7 @@
 
 namespace app::simulation {
 
-constexpr double kFrameSeconds = 0.25;
+constexpr double kFrameSeconds = 1;
 
 int RunSimulation(const Options& options);
 

@@ -53,6 +53,9 @@ TEST(PlaySimulator, TheBestPlayerFinishesTheFirstPictureInTwentyToFortyMinutes) 
     EXPECT_EQ(rows.at("finite"), "1");
     // The bot bought through the buttons: every purchase shows in the wallet's samples.
     EXPECT_GT(std::stol(rows.at("purchases")), 0);
+    // It tapped while it waited and caught the fly boxes that passed (one every minute or so).
+    EXPECT_GT(std::stol(rows.at("taps")), 20);
+    EXPECT_GE(std::stol(rows.at("fly_boxes")), 20);
     const std::string csv = ReadFile(report / "best.csv");
     EXPECT_EQ(csv.rfind("time_s,money,income_per_s,level,picture_percent,prestige,purchases\n", 0), 0u);
     EXPECT_GT(std::count(csv.begin(), csv.end(), '\n'), 40);
