@@ -1,6 +1,8 @@
 // The real program in a private X server, against a bare SDL + GL loop that
 // opens the same kind of window and presents a cleared frame 60 times a
 // second: CPU per second over 20 s of the painting screen with no input,
+// twice (a fresh game, where the tutorial's hand pulses, and a game whose
+// tutorial is over, made so through the save export and import),
 // CPU per presented frame while the first slot's upgrade button is held
 // (the picture dissolving, particles, labels changing), and the presented
 // frames per second of both, with the longest gap between frames while
@@ -88,10 +90,15 @@ double CpuSeconds(pid_t pid) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The presented frames' times; the boxes of one frame, copied to the window
+// one after another, are logged within a millisecond and count once.
 std::vector<double> ReadTimes(const std::filesystem::path& file) {
+    constexpr double kOneFrame = 0.001;
     std::vector<double> times;
     std::ifstream in(file);
-    for (double t; in >> t;) times.push_back(t);
+    for (double t; in >> t;) {
+        if (times.empty() || t - times.back() > kOneFrame) times.push_back(t);
+    }
     return times;
 }
 
@@ -153,14 +160,54 @@ struct GameFigures {
     SpanFigures idle, hold;
 };
 
-// One run of a game binary: idle on the painting screen, then the upgrade button held.
+// A data folder (in `dir`) of a game whose tutorial is over: a short headless
+// run makes the store, which is exported, told the tutorial is done and
+// imported again. Empty when a step fails.
+std::optional<std::filesystem::path> FinishedTutorialData(const std::filesystem::path& dir) {
+    const auto data = dir / "data", save = dir / "save.json";
+    const std::string binary = BRUSHWORK_BINARY;
+    const app_testing::EnvironmentChanges quiet = {{"SDL_AUDIODRIVER", "dummy"}};
+    if (RunCommand({binary, "--headless", "--data-dir", data.string(), "--quit-after", "2"}, quiet, 60s).status != 0 ||
+        RunCommand({binary, "--data-dir", data.string(), "--export-save", save.string()}, quiet).status != 0) {
+        return std::nullopt;
+    }
+    std::string text = app_testing::ReadFile(save);
+    const std::string keys = "\"keys\": {";
+    const auto at = text.find(keys);
+    if (at == std::string::npos) return std::nullopt;
+    text.insert(at + keys.size(), "\"_needShowTutorial\": {\"type\": \"int\", \"value\": 0},");
+    std::ofstream(save, std::ios::trunc) << text;
+    if (RunCommand({binary, "--data-dir", data.string(), "--import-save", save.string()}, quiet).status != 0) return std::nullopt;
+    return data;
+}
+
+std::unique_ptr<ChildProcess> StartShown(const std::string& binary, const app_testing::EnvironmentChanges& environment,
+                                         const std::filesystem::path& data, const std::filesystem::path& dir) {
+    auto game = ChildProcess::Start({binary, "--data-dir", data.string()}, WithSwapLog(environment, dir / "frames.txt"),
+                                    dir / "game.txt");
+    if (!game || !app_testing::WaitForText(data / "brushwork.log", "Window: first frame shown", 20s)) return nullptr;
+    std::this_thread::sleep_for(5s);  // the loader closes and the slot list opens its tab
+    return game;
+}
+
+// The painting screen left alone in a copy of `data`.
+std::optional<SpanFigures> MeasureIdle(const std::string& binary, const app_testing::EnvironmentChanges& environment,
+                                       const std::filesystem::path& data, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(data, dir / "data", std::filesystem::copy_options::recursive);
+    auto game = StartShown(binary, environment, dir / "data", dir);
+    if (!game) return std::nullopt;
+    const Span idle = Measure(*game, kIdle);
+    game->Signal(SIGTERM);
+    game->WaitForExit(15s);
+    return Figures(idle, ReadTimes(dir / "frames.txt"));
+}
+
+// One run of a game binary on a fresh game: idle on the painting screen, then the upgrade button held.
 std::optional<GameFigures> MeasureGame(const std::string& binary, const app_testing::EnvironmentChanges& environment,
                                        const std::filesystem::path& dir) {
-    const auto log = dir / "data" / "brushwork.log";
-    auto game = ChildProcess::Start({binary, "--data-dir", (dir / "data").string()}, WithSwapLog(environment, dir / "frames.txt"),
-                                    dir / "game.txt");
-    if (!game || !app_testing::WaitForText(log, "Window: first frame shown", 20s)) return std::nullopt;
-    std::this_thread::sleep_for(5s);  // the loader closes and the slot list opens its tab
+    auto game = StartShown(binary, environment, dir / "data", dir);
+    if (!game) return std::nullopt;
     const Span idle = Measure(*game, kIdle);
 
     const auto search = RunCommand({"/usr/bin/xdotool", "search", "--sync", "--name", "^Brushwork$"}, environment, 10s);
@@ -198,25 +245,43 @@ void BM_WindowedGameCpu(benchmark::State& state) {
         bare->WaitForExit(10s);
         const SpanFigures bareFigures = Figures(bareSpan, ReadTimes(dir / "bare.txt"));
 
+        std::filesystem::create_directories(dir / "prepared");
+        const auto finishedData = FinishedTutorialData(dir / "prepared");
+        if (!finishedData) {
+            state.SkipWithError("no data folder with the tutorial over could be made");
+            return;
+        }
+        // The builds take turns, so a change in the machine's load touches both alike.
         std::filesystem::create_directories(dir / "game");
         const auto game = MeasureGame(BRUSHWORK_BINARY, environment, dir / "game");
-        if (!game) {
+        const char* older = std::getenv("BRUSHWORK_COMPARE_BINARY");
+        std::optional<GameFigures> before;
+        if (older) {
+            std::filesystem::create_directories(dir / "older");
+            before = MeasureGame(older, environment, dir / "older");
+        }
+        const auto finished = MeasureIdle(BRUSHWORK_BINARY, environment, *finishedData, dir / "game-finished");
+        const auto beforeFinished =
+            older ? MeasureIdle(older, environment, *finishedData, dir / "older-finished") : std::nullopt;
+        if (!game || !finished) {
             state.SkipWithError("the game showed no window");
             return;
         }
-        Print("painting screen, no input, 20 s:", game->idle, bareFigures);
+        Print("fresh game, no input, 20 s:", game->idle, bareFigures);
+        Print("tutorial over, no input, 20 s:", *finished, bareFigures);
         Print("upgrade button held, 6 s:", game->hold, bareFigures);
-        if (const char* older = std::getenv("BRUSHWORK_COMPARE_BINARY")) {
-            std::filesystem::create_directories(dir / "older");
-            if (const auto before = MeasureGame(older, environment, dir / "older")) {
-                std::printf("older build %s:\n", older);
-                Print("  painting screen, no input, 20 s:", before->idle, bareFigures);
-                Print("  upgrade button held, 6 s:", before->hold, bareFigures);
-                std::printf("ratio this/older: idle CPU per second %.3f, held CPU per presented frame %.3f\n",
-                            game->idle.cpuPerSecond / before->idle.cpuPerSecond,
-                            game->hold.cpuPerFrameMs / before->hold.cpuPerFrameMs);
-            }
+        if (before && beforeFinished) {
+            std::printf("older build %s:\n", older);
+            Print("  fresh game, no input, 20 s:", before->idle, bareFigures);
+            Print("  tutorial over, no input, 20 s:", *beforeFinished, bareFigures);
+            Print("  upgrade button held, 6 s:", before->hold, bareFigures);
+            std::printf("ratio this/older: idle CPU per second %.3f (fresh), %.3f (tutorial over); "
+                        "held CPU per presented frame %.3f\n",
+                        game->idle.cpuPerSecond / before->idle.cpuPerSecond,
+                        finished->cpuPerSecond / beforeFinished->cpuPerSecond,
+                        game->hold.cpuPerFrameMs / before->hold.cpuPerFrameMs);
         }
+        state.counters["idle_finished_cpu_percent"] = finished->cpuPerSecond * 100;
         state.counters["idle_cpu_percent"] = game->idle.cpuPerSecond * 100;
         state.counters["idle_fps"] = game->idle.fps;
         state.counters["hold_cpu_ms_per_frame"] = game->hold.cpuPerFrameMs;

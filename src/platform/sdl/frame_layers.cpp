@@ -44,10 +44,15 @@ void FrameLayers::CopyViewIntoFrame(const PixelBox& box) const {
     BindFrame();
 }
 
-void FrameLayers::PresentInto(GLuint framebuffer) const {
+void FrameLayers::PresentInto(GLuint framebuffer) const { PresentInto(framebuffer, {{0, 0, size_.width, size_.height}}); }
+
+void FrameLayers::PresentInto(GLuint framebuffer, const std::vector<PixelBox>& boxes) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelBox& box : boxes) {
+        const GLint right = box.x + box.width, top = box.y + box.height;
+        glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -5,6 +5,8 @@
 // when it changed, the frame only in the boxes that changed (the view copied
 // in, the UI drawn over it), and presenting copies the frame to the window.
 
+#include <vector>
+
 #include "platform/sdl/gl_objects.hpp"
 #include "platform/sdl/gl_window.hpp"
 #include "platform/sdl/pixel_box.hpp"
@@ -25,6 +27,8 @@ public:
     void CopyViewIntoFrame(const PixelBox& box) const;
     // Copies the whole frame into the framebuffer (of the same size) and binds it.
     void PresentInto(GLuint framebuffer) const;
+    // Copies only these boxes of the frame into the framebuffer and binds it.
+    void PresentInto(GLuint framebuffer, const std::vector<PixelBox>& boxes) const;
 
 private:
     struct Surface {

@@ -94,7 +94,9 @@ void GlRenderer::Render() {
     const bool viewChanged = whole || !(view == drawnView_) || viewParticles || viewParticlesShown_;
     const bool uiChanged = whole || DrawRevision::current() != drawnRevision_ || uiParticles || uiParticlesShown_;
     drew_ = false;
+    changedBoxes_.clear();
     stats_.redrawnPixels = 0;
+    stats_.shownBoxes = 0;
     if (!viewChanged && !uiChanged) return;
     invalidated_ = false;
     dirty_.Reset(target_);
@@ -118,7 +120,13 @@ void GlRenderer::Render() {
         stats_.redrawnPixels += static_cast<long>(box.width) * box.height;
     }
     stats_.uiDrawCalls = ui_.drawCalls();
-    if (layered) layers_.PresentInto(framebuffer_);
+    if (layered && changesOnly_ && !whole) {
+        changedBoxes_ = dirty_.boxes();
+        layers_.PresentInto(framebuffer_, changedBoxes_);
+        stats_.shownBoxes = static_cast<int>(changedBoxes_.size());
+    } else if (layered) {
+        layers_.PresentInto(framebuffer_);
+    }
     glViewport(0, 0, target_.width, target_.height);
     drew_ = true;
 }

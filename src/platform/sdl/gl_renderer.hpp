@@ -11,7 +11,7 @@
 // the composed frame are kept in surfaces of their own (FrameLayers): the
 // view is drawn again only when it changed, and the frame only in the boxes
 // where the view or a UI item changed; the whole frame is then copied to the
-// target.
+// target, or only those boxes when the target shows them alone.
 
 #include <memory>
 #include <optional>
@@ -42,9 +42,14 @@ public:
     void SetTarget(PixelSize size, GLuint framebuffer = 0);
     void Render() override;
     void SetDrawOnlyOnChange(bool onlyOnChange) { onlyOnChange_ = onlyOnChange; }
+    // The target can show a frame's changed boxes alone (its other pixels stay as shown): the
+    // boxes are then all that is copied into it, and changedBoxes() names them.
+    void SetPresentChangesOnly(bool changesOnly) { changesOnly_ = changesOnly; }
     // The next frame is drawn whatever changed (the window was exposed or resized).
     void Invalidate() { invalidated_ = true; }
     bool drewLastFrame() const { return drew_; }
+    // The boxes of the last frame drawn that the target holds anew; empty when it holds a whole new frame.
+    const std::vector<PixelBox>& changedBoxes() const { return changedBoxes_; }
 
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -76,6 +81,8 @@ private:
     DrawnItems items_;
     DirtyRegion dirty_;
     bool onlyOnChange_ = false;
+    bool changesOnly_ = false;
+    std::vector<PixelBox> changedBoxes_;
     bool invalidated_ = true;
     bool drew_ = false;
     std::uint64_t drawnRevision_ = 0;

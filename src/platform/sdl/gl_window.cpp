@@ -104,4 +104,12 @@ float GlWindow::pixelsPerPoint() const {
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::Present(const std::vector<PixelBox>& boxes) {
+    if (subBuffer_) {
+        subBuffer_->Present(boxes);
+    } else {
+        Present();
+    }
+}
+
 }  // namespace engine::sdl

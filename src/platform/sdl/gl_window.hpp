@@ -3,7 +3,10 @@
 // driver has it, a depth buffer). Hidden windows serve offscreen rendering.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "platform/sdl/sub_buffer_present.hpp"
 #include "platform/sdl/window_settings.hpp"
 
 struct SDL_Window;
@@ -23,14 +26,20 @@ public:
     PixelSize logicalSize() const;
     float pixelsPerPoint() const;
     void Present();
+    // Whether Present(boxes) can show boxes alone.
+    bool presentsBoxes() const { return subBuffer_.has_value(); }
+    // Shows these boxes of the back buffer; the rest of the window keeps what it showed.
+    void Present(const std::vector<PixelBox>& boxes);
     // For what is shown over the window (message boxes).
     SDL_Window* handle() const { return window_; }
 
 private:
-    GlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    GlWindow(SDL_Window* window, void* context)
+        : window_(window), context_(context), subBuffer_(SubBufferPresenter::For(window)) {}
 
     SDL_Window* window_;
     void* context_;
+    std::optional<SubBufferPresenter> subBuffer_;
 };
 
 }  // namespace engine::sdl

@@ -75,6 +75,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Start(Engine& engine, const Backen
     auto renderer = GlRenderer::Create(engine, fonts, options.antialiasing);
     if (!renderer) return nullptr;
     renderer->SetDrawOnlyOnChange(options.drawOnChange);
+    renderer->SetPresentChangesOnly(options.drawOnChange && window->presentsBoxes());
     auto parts = std::make_unique<Parts>(engine, std::move(session), std::move(window), std::move(fonts),
                                          std::move(renderer));
     // Opened windowed first, so leaving fullscreen later returns to the kept place.
@@ -126,7 +127,12 @@ void WindowBackend::Parts::Handle(const SDL_Event& event) {
     if (lifecycle.Handle(event, engine)) {
         // Exposed, resized, restored: the window's pixels may be gone.
         renderer->Invalidate();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Boxes copied alone into a window resized after it was made land out of place (seen with
+            // Mesa's GLX on Xvfb), so from then on frames are swapped whole.
+            renderer->SetPresentChangesOnly(false);
+            SyncScreen();
+        }
         return;
     }
     input.Handle(event, engine.input());
@@ -154,7 +160,8 @@ void WindowBackend::Present() { parts_->window->Present(); }
 
 bool WindowBackend::PresentIfDrawn() {
     if (!parts_->renderer->drewLastFrame()) return false;
-    Present();
+    const std::vector<PixelBox>& boxes = parts_->renderer->changedBoxes();
+    boxes.empty() ? Present() : parts_->window->Present(boxes);
     return true;
 }
 

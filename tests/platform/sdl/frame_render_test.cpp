@@ -13,6 +13,8 @@
 #include "platform/sdl/png_file.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "harness/visual_scene.hpp"
+#include "harness/window/x_session.hpp"
+#include "harness/xvfb_display.hpp"
 
 namespace {
 
@@ -100,14 +102,9 @@ struct PartialStep {
     double mostRedrawn;  // share of the screen composed again
 };
 
-// Each change composes only the boxes it touched; the frame must come out as
-// a frame drawn whole would (the window's surface made again draws whole).
-TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
-    OffscreenWorld world(200, 200, 4, true);
-    ASSERT_TRUE(world.ready()) << world.LogText();
-    Stage stage(world);
-    engine::Image* extra = nullptr;
-    const std::vector<PartialStep> steps = {
+// Changes that each touch a part of the stage; `extra` is the image one of them adds.
+std::vector<PartialStep> PartialSteps(engine::Image*& extra) {
+    return {
         {"a label's text", [](OffscreenWorld&, Stage& s) { s.label->SetText("1234"); }, 0.1},
         {"an image moving", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->transform().rect()->SetAnchoredPosition({30, -20}); }, 0.1},
         {"an image hidden", [](OffscreenWorld&, Stage& s) { s.image->gameObject()->SetActive(false); }, 0.1},
@@ -122,6 +119,16 @@ TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
         {"a material colour", [](OffscreenWorld&, Stage& s) { s.quad->material().color = Color::FromBytes(255, 0, 0); }, 0.6},
         {"a camera's background", [](OffscreenWorld&, Stage& s) { s.camera->backgroundColor = Color::White(); }, 1.0},
     };
+}
+
+// Each change composes only the boxes it touched; the frame must come out as
+// a frame drawn whole would (the window's surface made again draws whole).
+TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
+    OffscreenWorld world(200, 200, 4, true);
+    ASSERT_TRUE(world.ready()) << world.LogText();
+    Stage stage(world);
+    engine::Image* extra = nullptr;
+    const std::vector<PartialStep> steps = PartialSteps(extra);
     world.Render();
     for (const PartialStep& step : steps) {
         step.change(world, stage);
@@ -134,6 +141,63 @@ TEST(DrawOnChange, ChangedBoxesAloneGiveTheWholeFrame) {
         EXPECT_EQ(world.backend().lastFrame().redrawnPixels, 200 * 200) << step.what;
         EXPECT_TRUE(partial.pixels == whole.pixels) << step.what;
     }
+}
+
+// A real window on an X server shows a frame's changed boxes alone: what it
+// shows after each change is what it shows once the frame is swapped whole.
+TEST(DrawOnChange, AWindowShownBoxByBoxShowsTheWholeFrame) {
+    std::string error;
+    const auto display = app_testing::XvfbDisplay::Start(error);
+    if (!display) GTEST_SKIP() << error;
+    setenv("DISPLAY", display->name().c_str(), 1);
+    const app_testing::XSession session({{"DISPLAY", display->name()}});
+    OffscreenWorld world(200, 200, 4, true, true);
+    ASSERT_TRUE(world.ready()) << world.LogText();
+    Stage stage(world);
+    engine::Image* extra = nullptr;
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    int step = 0;
+    for (const PartialStep& change : PartialSteps(extra)) {
+        change.change(world, stage);
+        world.Render();
+        const bool boxes = world.backend().lastFrame().shownBoxes > 0;
+        ASSERT_TRUE(world.backend().PresentIfDrawn()) << change.what;
+        const auto partial = session.GrabScreen("boxes_" + std::to_string(step) + ".png");
+        world.backend().SyncScreen();
+        world.Render();
+        EXPECT_EQ(world.backend().lastFrame().shownBoxes, 0) << "a new surface is shown whole";
+        ASSERT_TRUE(world.backend().PresentIfDrawn()) << change.what;
+        const auto whole = session.GrabScreen("whole_" + std::to_string(step++) + ".png");
+        ASSERT_TRUE(partial && whole) << change.what;
+        EXPECT_TRUE(partial->pixels == whole->pixels) << change.what << (boxes ? " (shown box by box)" : " (shown whole)");
+        if (change.mostRedrawn < 1) {
+            EXPECT_TRUE(boxes) << change.what << ": Xvfb's GLX can copy boxes alone, so a small change is shown so";
+        }
+    }
+    // Once resized, the window gets whole frames, and they show what it should.
+    const app_testing::WindowPlace window = session.FindWindow();
+    ASSERT_TRUE(window.found());
+    ASSERT_TRUE(session.XDo({"windowsize", window.id, "160", "180"}));
+    ASSERT_TRUE(app_testing::WaitUntil(
+        [&] {
+            world.backend().PumpEvents();
+            return world.engine().screen().width == 160;
+        },
+        std::chrono::seconds(10)));
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    stage.label->SetText("5");
+    world.Render();
+    EXPECT_EQ(world.backend().lastFrame().shownBoxes, 0) << "a small change after the resize goes whole";
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    const auto resized = session.GrabWindow(window.id, "resized_boxes.png");
+    world.backend().SyncScreen();
+    world.Render();
+    ASSERT_TRUE(world.backend().PresentIfDrawn());
+    const auto resizedWhole = session.GrabWindow(window.id, "resized_whole.png");
+    ASSERT_TRUE(resized && resizedWhole);
+    EXPECT_TRUE(resized->pixels == resizedWhole->pixels);
 }
 
 // Pixels that are neither the background nor the shape: the smoothed edge.

@@ -4,13 +4,13 @@
 
 namespace render_testing {
 
-OffscreenWorld::OffscreenWorld(int width, int height, int antialiasing, bool drawOnChange)
+OffscreenWorld::OffscreenWorld(int width, int height, int antialiasing, bool drawOnChange, bool onScreen)
     : clock_(std::make_shared<engine::ManualClock>()), engine_(std::make_unique<engine::Engine>()) {
     engine_->SetClock(clock_);
     engine_->application().SetPersistentDataPath(dir_.path());
     engine::InstallStandardSystems(*engine_);
     engine::sdl::BackendOptions options;
-    options.offscreen = true;
+    options.offscreen = !onScreen;
     options.sound = false;
     options.window.width = width;
     options.window.height = height;

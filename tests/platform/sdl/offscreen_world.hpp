@@ -18,8 +18,10 @@ namespace render_testing {
 
 class OffscreenWorld {
 public:
-    // antialiasing and drawOnChange as the backend's options of the same names.
-    explicit OffscreenWorld(int width = 540, int height = 960, int antialiasing = 4, bool drawOnChange = false);
+    // antialiasing and drawOnChange as the backend's options of the same names; onScreen: a
+    // visible window on the display DISPLAY names instead of the offscreen driver.
+    explicit OffscreenWorld(int width = 540, int height = 960, int antialiasing = 4, bool drawOnChange = false,
+                            bool onScreen = false);
     OffscreenWorld(const OffscreenWorld&) = delete;
     OffscreenWorld& operator=(const OffscreenWorld&) = delete;
     ~OffscreenWorld();
