@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formatting/general_number.hpp"
-#include "harness/window/windowed_game.hpp"
+#include "harness/window/windowed_game_test.hpp"
 #include "platform/prefs/prefs_store.hpp"
 
 namespace {
@@ -26,19 +26,12 @@ constexpr Point kCollectTravelFace{200, 620};  // left of its caption
 constexpr Rgba kTurnViolet{112, 78, 190, 255};
 constexpr Rgba kCollectGold{242, 178, 42, 255};
 
-class LuckySpinRun : public ::testing::Test {
+class LuckySpinRun : public app_testing::WindowedGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        display_ = app_testing::XvfbDisplay::Start(error);
-        ASSERT_NE(display_, nullptr) << error;
-        game_.emplace(*display_);
-        ASSERT_TRUE(game_->Start());
-        ASSERT_TRUE(game_->WaitForPaintingScreen());
+        ASSERT_NO_FATAL_FAILURE(WindowedGameTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(StartOnPaintingScreen());
     }
-
-    std::unique_ptr<app_testing::XvfbDisplay> display_;
-    std::optional<app_testing::WindowedGame> game_;
 };
 
 TEST_F(LuckySpinRun, TheFreeTurnSpinsTheWheelAndThePrizeIsTaken) {

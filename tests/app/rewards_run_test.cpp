@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/window/windowed_game.hpp"
+#include "harness/window/windowed_game_test.hpp"
 
 namespace {
 
@@ -26,18 +26,7 @@ constexpr Point kOfflineDoubling{120, 580};
 constexpr Rgba kWatchGreen{46, 160, 110, 255};
 constexpr Rgba kRewardEarnedGreen{69, 163, 92, 255};
 
-class RewardsRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        display_ = app_testing::XvfbDisplay::Start(error);
-        ASSERT_NE(display_, nullptr) << error;
-        game_.emplace(*display_);
-    }
-
-    std::unique_ptr<app_testing::XvfbDisplay> display_;
-    std::optional<app_testing::WindowedGame> game_;
-};
+using RewardsRun = app_testing::WindowedGameTest;
 
 TEST_F(RewardsRun, TapsAWatchedSpeedBoostAndTheOfflineEarningsOfAHalfHourAway) {
     ASSERT_TRUE(game_->Start());

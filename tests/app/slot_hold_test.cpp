@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/window/windowed_game.hpp"
+#include "harness/window/windowed_game_test.hpp"
 #include "platform/prefs/prefs_store.hpp"
 
 namespace {
@@ -20,15 +20,11 @@ struct SlotValues {
 };
 
 // The game in its own X server, with the first slot's upgrade button under the pointer.
-class SlotButtonTest : public ::testing::Test {
+class SlotButtonTest : public app_testing::WindowedGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        display_ = app_testing::XvfbDisplay::Start(error);
-        ASSERT_NE(display_, nullptr) << error;
-        game_.emplace(*display_);
-        ASSERT_TRUE(game_->Start());
-        ASSERT_TRUE(game_->WaitForPaintingScreen());
+        ASSERT_NO_FATAL_FAILURE(WindowedGameTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(StartOnPaintingScreen());
         ASSERT_TRUE(game_->XDo({"mousemove", "--window", game_->window().id, std::to_string(kUpgradeButtonX),
                                 std::to_string(kUpgradeButtonY)}));
     }
@@ -42,9 +38,6 @@ protected:
         engine::PrefsStore::Close();
         return values;
     }
-
-    std::unique_ptr<app_testing::XvfbDisplay> display_;
-    std::optional<app_testing::WindowedGame> game_;
 };
 
 TEST_F(SlotButtonTest, HoldingTheUpgradeButtonBuysEveryFifthOfASecond) {
