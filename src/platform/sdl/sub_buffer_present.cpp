@@ -2,8 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
-
-#include <string_view>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <epoxy/glx.h>
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -12,16 +13,6 @@ namespace {
 using CopySubBuffer = void (*)(Display*, Window, int x, int y, int width, int height);
 #endif
 
-bool HasExtension(const char* list, std::string_view name) {
-    for (std::string_view rest = list ? list : ""; !rest.empty();) {
-        const auto space = rest.find(' ');
-        if (rest.substr(0, space) == name) return true;
-        if (space == std::string_view::npos) break;
-        rest.remove_prefix(space + 1);
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<SubBufferPresenter> SubBufferPresenter::For(SDL_Window* window) {
@@ -29,12 +20,10 @@ std::optional<SubBufferPresenter> SubBufferPresenter::For(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    // Through SDL's loader, so the functions come from the same GLX as the context.
-    using QueryExtensions = const char* (*)(Display*, int);
-    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    // Through SDL's loader, so the function comes from the same GLX as the context.
     void* copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
     Display* display = info.info.x11.display;
-    if (!query || !copy || !HasExtension(query(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) {
+    if (!copy || !epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer")) {
         return std::nullopt;
     }
     return SubBufferPresenter(display, info.info.x11.window, copy);
