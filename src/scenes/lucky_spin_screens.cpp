@@ -136,7 +136,7 @@ void BuildYouWinPanel(engine::GameObject* canvas, LuckySpinController& spin) {
 
 void BuildLuckySpinButton(engine::GameObject* column, LuckySpinController& spin) {
     engine::Button* button =
-        widgets::RoundButton(column, "LuckySpinButton", {96, -334}, 60, kSpinViolet, "life-ring", "ui_lucky_spin");
+        widgets::RoundButton(column, "LuckySpinButton", {96, -334}, 60, kSpinViolet, "life-ring", "ui_lucky_spin_disc");
     engine::Image* badge =
         UiBuilder::CreatePanelAt(button->gameObject(), "Badge", {1, 1}, {8, 8}, Vec2(26), palette::kAccent, 13);
     badge->raycastTarget = false;

@@ -209,8 +209,9 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
     }
 }
 
-// The round buttons at the right edge name themselves in one or two lines
-// at a size a player reads, in every language.
+// The round buttons at the right edge name themselves in one or two lines,
+// the discs of the left column in one, at a size a player reads, in every
+// language.
 TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
     constexpr float kReadable = 12;
     for (const char* language :
@@ -228,6 +229,13 @@ TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
             EXPECT_GE(layout.fontSize, kReadable) << caption->text();
             EXPECT_GE(layout.lines.size(), 1u);
             EXPECT_LE(layout.lines.size(), 2u) << caption->text();
+        }
+        for (const char* button : {"LevelListButton", "LuckySpinButton", "GalleryButton"}) {
+            SCOPED_TRACE(std::string(language) + " " + button);
+            const engine::GameObject* captionObject = world.engine().Find(button)->FindChild("Caption");
+            ASSERT_NE(captionObject, nullptr);
+            const auto* caption = captionObject->GetComponent<engine::Label>();
+            EXPECT_GE(caption->Layout().fontSize, kReadable) << caption->text();
         }
     }
 }
