@@ -16,9 +16,10 @@ public:
     static constexpr float kMaxScale = 1.8f;
     float minScale = kMinScale;
     float maxScale = kMaxScale;
-    // The picture's area in world units, around the turntable (the title may
-    // take two lines below it).
-    engine::Vec2 area{2.8f, 2.0f};
+    // The picture's area in world units, around the turntable: between the
+    // discs of the left column and the buttons at the right edge, above its
+    // title (which may take two lines).
+    engine::Vec2 area{1.6f, 2.0f};
 
     // Limits the zoom to what keeps content of this size (at scale 1) within
     // the area, and brings the current zoom inside the limits.

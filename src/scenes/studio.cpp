@@ -14,9 +14,9 @@
 namespace scenes {
 namespace {
 
-// World units at the designed width: what lies between the tap button and the
+// World units at the designed width: what lies between the gallery disc and the
 // buy switch, and the smallest title that still reads well.
-constexpr float kTitleWidth = 2.3f;
+constexpr float kTitleWidth = 1.65f;
 constexpr float kTitleMinSize = 0.13f;
 
 engine::TextMesh3D* Text3D(engine::Scene& scene, const char* name, engine::Vec3 position, float size,

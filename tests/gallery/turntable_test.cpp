@@ -153,7 +153,7 @@ TEST_F(TurntableTest, TheZoomKeepsThePictureWithinItsArea) {
         float maxScale;
     };
     const Case cases[] = {
-        {"small: the usual limit", {1, 1}, gallery::PinchZoom::kMaxScale},
+        {"small: the usual limit", {0.8f, 0.8f}, gallery::PinchZoom::kMaxScale},
         {"tall: its height", {1.5f, 2.14f}, area.y / 2.14f},
         {"wide: its width, below 1", {3.37f, 2.14f}, area.x / 3.37f},
     };

@@ -2,10 +2,14 @@
 
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
+#include "gallery/gun_party_prefab.hpp"
+#include "gallery/pinch_zoom.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
+#include "platform/scene3d/camera.hpp"
+#include "platform/scene3d/mesh_renderer.hpp"
 #include "platform/scene3d/text_mesh.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/event_system.hpp"
@@ -380,6 +384,48 @@ TEST_F(PaintingScreenTest, ThePrestigeButtonCoversNoOtherControlOfTheTopRows) {
     const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(prestige));
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front() == prestige || hits.front()->IsChildOf(prestige));
+}
+
+// Every picture, zoomed in as far as it goes, stays clear of the buttons
+// beside it: wide pictures are the ones that reach them.
+TEST(PaintingScreenLayout, EveryPictureAtItsLargestLeavesTheSideButtonsFree) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TestWorld world;
+        testing_support::GameStateReset reset;
+        engine::PrefsStore::SetInt("CurrentLevel", level);
+        engine::PrefsStore::SetInt("Art_" + std::to_string(level), 1);
+        engine::PrefsStore::SetInt("curStepTutor", -1);
+        LoadMainScene(world);
+        ASSERT_EQ(GameController::IdCurGunSelect(), level);
+        engine::GameObject* turntable = UiController::Instance->rotator.get();
+        const auto* zoom = turntable->GetComponent<gallery::PinchZoom>();
+        ASSERT_NE(zoom, nullptr);
+        turntable->transform().SetLocalScale(engine::Vec3(zoom->maxScale));
+
+        const engine::GameObject* picture = UiController::Instance->CurrentPicture()->gameObject();
+        const engine::GameObject* board = picture->FindInChildren("Canvas Board");
+        ASSERT_NE(board, nullptr);
+        const engine::Bounds bounds = board->GetComponent<engine::MeshRenderer>()->bounds();
+        const engine::Camera& camera = *engine::Camera::main();
+        engine::Vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 world3{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                      corner & 4 ? bounds.max.z : bounds.min.z};
+            const engine::Vec3 screen = camera.WorldToScreenPoint(world3);
+            low = glm::min(low, engine::Vec2(screen));
+            high = glm::max(high, engine::Vec2(screen));
+        }
+        for (const char* name : {"LevelListButton", "LuckySpinButton", "GalleryButton", "AddMoneyButton",
+                                 "SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
+            const engine::GameObject* button = world.engine().Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            const engine::Rect rect = button->transform().rect()->WorldRect();
+            const bool apart = rect.max().x <= low.x || high.x <= rect.min.x || rect.max().y <= low.y ||
+                               high.y <= rect.min.y;
+            EXPECT_TRUE(apart) << name << " lies over the picture, which spans x " << low.x << " to " << high.x;
+        }
+    }
 }
 
 }  // namespace
