@@ -374,4 +374,27 @@ TEST_F(PaintingScreenTest, ThePrestigeButtonCoversNoOtherControlOfTheTopRows) {
     EXPECT_TRUE(hits.front() == prestige || hits.front()->IsChildOf(prestige));
 }
 
+// A tap on the dim beside the prestige window closes it, as one beside its
+// confirmation step cancels that; a tap on the window itself leaves it open.
+TEST_F(PaintingScreenTest, ATapOnTheDimBesideThePrestigeWindowClosesIt) {
+    UiController& ui = *UiController::Instance;
+    const engine::Rect dim = ui.blackScreenForWindow->transform().rect()->WorldRect();
+    const engine::Vec2 beside = dim.min + engine::Vec2(12);
+    ui.OpenPrestigeWindow();
+    world.RunFrames(1);
+    world.Click(world.CenterOf(ui.prestigeMain_window.get()));
+    EXPECT_TRUE(ui.prestigeMain_window->activeSelf()) << "a tap on the window is not one beside it";
+    world.Click(beside);
+    EXPECT_FALSE(ui.prestigeMain_window->activeSelf());
+    EXPECT_FALSE(ui.blackScreenForWindow->activeSelf());
+
+    ui.OpenPrestigeWindow();
+    ui.OpenWarningWindow();
+    world.RunFrames(1);
+    world.Click(beside);
+    EXPECT_FALSE(ui.prestigeWarning_window->activeSelf());
+    EXPECT_FALSE(ui.blackScreenForWindow->activeSelf());
+    EXPECT_EQ(ui.tempPrestige, 0) << "cancelled, not confirmed";
+}
+
 }  // namespace
