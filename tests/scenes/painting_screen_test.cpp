@@ -2,6 +2,7 @@
 
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -395,6 +396,39 @@ TEST_F(PaintingScreenTest, ATapOnTheDimBesideThePrestigeWindowClosesIt) {
     EXPECT_FALSE(ui.prestigeWarning_window->activeSelf());
     EXPECT_FALSE(ui.blackScreenForWindow->activeSelf());
     EXPECT_EQ(ui.tempPrestige, 0) << "cancelled, not confirmed";
+}
+
+// Escape closes the topmost thing in the gallery too: a window of the
+// gallery, then the settings opened over it, then the gallery itself.
+TEST_F(PaintingScreenTest, EscapeClosesTheGalleryAfterWhatWasOpenedOverIt) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    world.Click(column->FindChild("GalleryButton"));
+    world.Advance(0.5);
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+    ChoiseArt& gallery = *ChoiseArt::Instance;
+    gallery.OpenUnlockWindow();
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FLOAT_EQ(gallery.unlockWindow->transform().localScale().x, 0) << "the unlock window first";
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+    gallery.ArtSoonWindow->SetActive(true);
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(gallery.ArtSoonWindow->activeSelf());
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+
+    world.Click(column->FindChild("SettingsButton"));
+    world.Advance(0.6);
+    engine::GameObject* settingsDim = world.engine().Find("SettingsDim");
+    ASSERT_TRUE(settingsDim && settingsDim->activeSelf());
+    world.PressKey(engine::Key::Escape);
+    world.Advance(0.6);
+    EXPECT_FALSE(settingsDim->activeSelf()) << "the settings before the gallery below them";
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+
+    world.PressKey(engine::Key::Escape);
+    world.Advance(0.5);
+    EXPECT_FALSE(ChoiseArt::galleryIsOpen);
+    EXPECT_TRUE(column->FindChild("GalleryButton")->activeSelf()) << "back on the painting screen";
+    EXPECT_TRUE(engine::WindowStack::Of(world.engine())->empty());
 }
 
 }  // namespace
