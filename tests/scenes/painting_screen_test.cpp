@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
 #include "gallery/view/choise_art.hpp"
@@ -50,7 +52,7 @@ struct PaintingScreenTest : ::testing::Test {
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    const std::string maximum = "/" + core::FormatFloat(slot.maxProgres);
+    const std::string maximum = "/" + core::FormatFloat(std::ceil(slot.maxProgres));
     EXPECT_EQ(slot.progress_label->text(), "0" + maximum);
     const double money = GameController::curMoney;
 
@@ -166,8 +168,8 @@ TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart)
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
         EXPECT_FLOAT_EQ(slot->curProgres, slot->maxProgres - 10) << "the developer key sticks on every tab";
-        EXPECT_EQ(slot->progress_label->text(),
-                  core::FormatFloat(slot->curProgres) + "/" + core::FormatFloat(slot->maxProgres));
+        EXPECT_EQ(slot->progress_label->text(), core::FormatFloat(std::floor(slot->curProgres)) + "/" +
+                                                    core::FormatFloat(std::ceil(slot->maxProgres)));
     }
 }
 
