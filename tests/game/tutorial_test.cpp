@@ -12,7 +12,6 @@
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/button.hpp"
-#include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "production/ui_party_container.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
@@ -286,40 +285,5 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredStartCase{"NotToBeShown", {{"_needShowTutorial", 0}}, 1, kNoHand},
                       StoredStartCase{"Over", {{"curStepTutor", -1}}, -1, kNoHand}),
     [](const auto& test) { return std::string(test.param.name); });
-
-// The first hint lies over the picture, clear of every button of the two
-// columns and of their captions, and its text fits it, in every language.
-TEST(TutorialHints, TheFirstHintKeepsClearOfTheColumnsButtonsAndCaptionsInEveryLanguage) {
-    for (const char* language :
-         {"English", "German", "Japanese", "Russian", "Spanish", "Portuguese", "Chinese", "Korean"}) {
-        SCOPED_TRACE(language);
-        TestWorld world;
-        testing_support::GameStateReset reset;
-        world.engine().application().systemLanguage = language;
-        world.engine().application().reachabilityProbe = [] { return engine::NetworkReachability::NotReachable; };
-        scenes::RegisterGameScenes(world.engine());
-        world.engine().LoadScene("Main");
-        world.Advance(1.0);
-        const engine::Ref<engine::GameObject>& hint = UiController::unlockPartyInfoPanel_for_hand_bullet;
-        ASSERT_TRUE(hint && hint->activeInHierarchy()) << "shown at the first step";
-        const engine::Rect panel = hint->transform().rect()->WorldRect();
-        for (const char* name : {"LevelListButton", "LuckySpinButton", "GalleryButton", "AddMoneyButton",
-                                 "SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
-            engine::GameObject* button = world.engine().Find(name);
-            ASSERT_NE(button, nullptr) << name;
-            for (engine::GameObject* part : {button, button->FindChild("Caption")}) {
-                if (!part) continue;
-                const engine::Rect box = part->transform().rect()->WorldRect();
-                const bool apart = box.max().x <= panel.min.x || panel.max().x <= box.min.x ||
-                                   box.max().y <= panel.min.y || panel.max().y <= box.min.y;
-                EXPECT_TRUE(apart) << part->name() << " of " << name << " under the hint";
-            }
-        }
-        const auto* text = hint->FindChild("Text")->GetComponent<engine::Label>();
-        EXPECT_NE(text->text(), "ui_hint_tap");
-        EXPECT_TRUE(text->Layout().fits) << text->text();
-        EXPECT_GE(text->Layout().fontSize, 16) << text->text();
-    }
-}
 
 }  // namespace

@@ -195,7 +195,9 @@ TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
     }
 }
 
-TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+// Runs check on a new game's painting screen once in each of the languages.
+template <class Check>
+void InEveryLanguage(Check check) {
     for (const char* language :
          {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
         SCOPED_TRACE(language);
@@ -203,27 +205,28 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
         testing_support::GameStateReset reset;
         world.engine().application().systemLanguage = language;
         LoadMainScene(world);
+        check(world);
+    }
+}
+
+TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+    InEveryLanguage([](TestWorld&) {
         const engine::GameObject* buySwitch = UiController::Instance->secondX_label->gameObject()->parent();
         const engine::GameObject* captionObject = buySwitch->FindChild("Caption");
         ASSERT_NE(captionObject, nullptr);
         const auto* caption = captionObject->GetComponent<engine::Label>();
         EXPECT_NE(caption->text(), "ui_buy_x");
         EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize()) << caption->text();
-    }
+    });
 }
 
 // The round buttons at the right edge name themselves in one or two lines
 // at a size a player reads, in every language.
 TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
-    constexpr float kReadable = 12;
-    for (const char* language :
-         {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
-        TestWorld world;
-        testing_support::GameStateReset reset;
-        world.engine().application().systemLanguage = language;
-        LoadMainScene(world);
+    InEveryLanguage([](TestWorld& world) {
+        constexpr float kReadable = 12;
         for (const char* button : {"SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
-            SCOPED_TRACE(std::string(language) + " " + button);
+            SCOPED_TRACE(button);
             const engine::GameObject* captionObject = world.engine().Find(button)->FindChild("Caption");
             ASSERT_NE(captionObject, nullptr);
             const auto* caption = captionObject->GetComponent<engine::Label>();
@@ -232,7 +235,33 @@ TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
             EXPECT_GE(layout.lines.size(), 1u);
             EXPECT_LE(layout.lines.size(), 2u) << caption->text();
         }
-    }
+    });
+}
+
+// The first tutorial hint lies over the picture, clear of every button of the
+// two columns and of their captions, and its text fits it, in every language.
+TEST(PaintingScreenTexts, TheFirstHintKeepsClearOfTheColumnsButtonsAndCaptionsInEveryLanguage) {
+    InEveryLanguage([](TestWorld& world) {
+        const engine::Ref<engine::GameObject>& hint = UiController::unlockPartyInfoPanel_for_hand_bullet;
+        ASSERT_TRUE(hint && hint->activeInHierarchy()) << "shown at the first step";
+        const engine::Rect panel = hint->transform().rect()->WorldRect();
+        for (const char* name : {"LevelListButton", "LuckySpinButton", "GalleryButton", "AddMoneyButton",
+                                 "SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
+            engine::GameObject* button = world.engine().Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            for (engine::GameObject* part : {button, button->FindChild("Caption")}) {
+                if (!part) continue;
+                const engine::Rect box = part->transform().rect()->WorldRect();
+                const bool apart = box.max().x <= panel.min.x || panel.max().x <= box.min.x ||
+                                   box.max().y <= panel.min.y || panel.max().y <= box.min.y;
+                EXPECT_TRUE(apart) << part->name() << " of " << name << " under the hint";
+            }
+        }
+        const auto* text = hint->FindChild("Text")->GetComponent<engine::Label>();
+        EXPECT_NE(text->text(), "ui_hint_tap");
+        EXPECT_TRUE(text->Layout().fits) << text->text();
+        EXPECT_GE(text->Layout().fontSize, 16) << text->text();
+    });
 }
 
 TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
