@@ -276,6 +276,8 @@ private:
     void TranslateSlotNames();
 
     void ShowPrestigeButton();
+    // The window's comparison of now and after a reset, with the points earned so far.
+    void RefreshPrestigeWindowText();
     // Every slot and upgrade button reads the emptied store again.
     void ReloadProgress();
     const std::vector<engine::Ref<UiPartyContainer>>& CurrentLevelSlots() const;

@@ -38,6 +38,8 @@ engine::TimedTask UiController::UpdatePR() {
     if (PR_time >= progression::kSecondsPerPrestigePoint) {
         tempPrestige += 1;
         ShowPrestigeButton();
+        // An open window follows the point just earned.
+        if (prestigeMain_window && prestigeMain_window->activeSelf()) RefreshPrestigeWindowText();
         PR_time = 0;
     }
     StartTask(UpdatePR());
@@ -52,6 +54,10 @@ void UiController::OpenPrestigeWindow() {
     core::DeviceFeedback::LightHaptic();
     Show(blackScreenForWindow, true);
     Show(prestigeMain_window, true);
+    RefreshPrestigeWindowText();
+}
+
+void UiController::RefreshPrestigeWindowText() {
     if (prestigeMain_infoText) {
         prestigeMain_infoText->SetText(
             progression::PrestigeWindowText(curPrestigeLvl, tempPrestige, LocalizationController::Translate));

@@ -46,8 +46,11 @@ const OpeningRule kOpeningRules[] = {
     {3, &UiPartyContainer::Threshold77, "  </color>"},
 };
 
+// Whole points of a total that a fractional step size can leave fractional:
+// the total rounded up, the progress down, so the count never reads full
+// before the slot is (its last, shorter step completes it and "max" shows).
 std::string ProgressText(float progress, float maximum) {
-    return core::FormatFloat(progress) + "/" + core::FormatFloat(maximum);
+    return core::FormatFloat(std::floor(progress)) + "/" + core::FormatFloat(std::ceil(maximum));
 }
 
 }  // namespace

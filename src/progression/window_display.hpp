@@ -18,9 +18,7 @@ inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 inline bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
 inline void SetShownByScale(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (!object) return;
-    object->transform().SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
-    if (auto* stacked = object->GetComponent<engine::StackedWindow>()) stacked->SetShownByScale(shown);
+    if (object) engine::SetShownByScale(*object, shown);
 }
 
 inline bool IsShownByScale(const engine::Ref<engine::GameObject>& object) {

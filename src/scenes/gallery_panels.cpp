@@ -69,6 +69,8 @@ void BuildBackButton(GameObject* canvas, ChoiseArt& view) {
     OnClick(button, view, [](ChoiseArt& gallery) { gallery.CloseGallery(); });
     button->gameObject()->SetActive(false);
     view._backButton = button->gameObject();
+    // Shown exactly while the gallery is open: on the window stack then, so Escape leaves the gallery as Back does.
+    window_kit::OnWindowStack(button->gameObject(), button);
 }
 
 void BuildDots(GameObject* canvas, ChoiseArt& view, int count) {
@@ -189,8 +191,10 @@ void BuildUnlockWindow(GameObject* canvas, ChoiseArt& view) {
                "ui_locked");
     locked->SetInteractable(false);
     view._unlockLockedButton = locked->gameObject();
-    OnClick(CloseButton(card), view, [](ChoiseArt& gallery) { gallery.CloseUnlockWindow(); });
+    engine::Button* close = CloseButton(card);
+    OnClick(close, view, [](ChoiseArt& gallery) { gallery.CloseUnlockWindow(); });
     view.CloseUnlockWindow();
+    window_kit::OnWindowStack(view.unlockWindow.get(), close, true);
 }
 
 // A window of a title and a text that its close button hides.
@@ -205,10 +209,12 @@ GameObject* NoticeWindow(GameObject* canvas, const char* name, const char* icon,
     Place(text, {0.5f, 0}, {0, 40}, {400, 150});
     Translated(text, textKey);
     const engine::Ref<GameObject> target(window);
-    CloseButton(card)->onClick.Subscribe([target] {
+    engine::Button* close = CloseButton(card);
+    close->onClick.Subscribe([target] {
         if (target) target->SetActive(false);
     });
     window->SetActive(false);
+    window_kit::OnWindowStack(window, close);
     return window;
 }
 

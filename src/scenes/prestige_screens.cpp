@@ -79,6 +79,20 @@ void BuildWarningWindow(engine::GameObject* canvas, UiController& ui) {
     window_kit::OnWindowStack(card.window, cancel.button);
 }
 
+// A tap on the dim beside the window closes it, and cancels the confirmation
+// step, as their buttons do; the dim's other windows keep it for their buttons.
+void CloseOnDimTap(UiController& ui) {
+    auto* dim = ui.blackScreenForWindow ? ui.blackScreenForWindow->GetComponent<engine::Image>() : nullptr;
+    if (!dim) return;
+    OnClick(window_kit::TapOn(dim), ui, [](UiController& u) {
+        if (u.prestigeMain_window && u.prestigeMain_window->activeSelf()) {
+            u.ClosePrestigeWindow();
+        } else if (u.prestigeWarning_window && u.prestigeWarning_window->activeSelf()) {
+            u.CloseWarningWindow();
+        }
+    });
+}
+
 void BuildLoaderPanel(engine::GameObject* canvas, UiController& ui) {
     engine::Image* panel =
         UiBuilder::CreatePanel(canvas, "PrestigeLoader", {0, 0}, {1, 1}, engine::Vec4(0), palette::kLoaderTop);
@@ -103,6 +117,7 @@ void BuildPrestigeScreens(engine::GameObject* column, engine::GameObject* canvas
     BuildPrestigeButton(column, ui);
     BuildPrestigeWindow(canvas, ui);
     BuildWarningWindow(canvas, ui);
+    CloseOnDimTap(ui);
     BuildLoaderPanel(canvas, ui);
 }
 

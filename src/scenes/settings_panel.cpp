@@ -64,10 +64,7 @@ void BuildLanguageRow(SettingsRows& rows, engine::GameObject* controllers) {
 
 // Dims the screen behind the open panel; a tap on it, or Escape, closes the panel.
 void WireDim(engine::Image* dim, SettingsController& settings, engine::Button* close) {
-    auto* tap = dim->gameObject()->AddComponent<engine::Button>();
-    tap->targetGraphic = dim;
-    tap->transition = engine::Transition::None;
-    OnClick(tap, settings, [](SettingsController& s) {
+    OnClick(window_kit::TapOn(dim), settings, [](SettingsController& s) {
         if (s.stateShow) s.ClickSettingBt();
     });
     window_kit::OnWindowStack(dim->gameObject(), close);

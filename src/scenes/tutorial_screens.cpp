@@ -91,7 +91,8 @@ GameObject* BuildTutorial(GameObject* canvas, GameObject* column) {
 
     GameObject* hints = UiBuilder::CreateRect(column, "TutorialHints", Vec2(0))->gameObject();
     hints->transform().rect()->Stretch();
-    BuildHint(hints, names::kBulletHint, "ui_hint_tap", {0.5f, 0.5f}, {30, 96}, {280, 70});
+    // Over the picture, between the captions of the left column's buttons and the side buttons' captions.
+    BuildHint(hints, names::kBulletHint, "ui_hint_tap", {0.5f, 0.5f}, {28, 96}, {248, 84});
     BuildHint(hints, names::kFirstUpgradeHint, "ui_hint_first_upgrade", {0.5f, 0}, {0, 170}, {440, 70});
     BuildHand(column);
     return hints;

@@ -24,6 +24,13 @@ engine::Image* Dim(engine::GameObject* parent, const char* name) {
     return dim;
 }
 
+engine::Button* TapOn(engine::Image* dim) {
+    auto* tap = dim->gameObject()->AddComponent<engine::Button>();
+    tap->targetGraphic = dim;
+    tap->transition = engine::Transition::None;
+    return tap;
+}
+
 void Translate(engine::Label* label, const char* key) { label->gameObject()->AddComponent<TranslateMe>(key); }
 
 Card MakeCard(engine::GameObject* parent, const char* name, Vec2 size, const char* icon, Color iconColor,

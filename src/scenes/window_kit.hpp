@@ -19,6 +19,9 @@ inline constexpr engine::Color kPlain = engine::Color::FromBytes(226, 216, 202);
 
 // A full-screen layer that catches the pointer; inactive.
 engine::Image* Dim(engine::GameObject* parent, const char* name);
+// Makes a dimming layer a button of its own: a tap on it, beside the window
+// over it, clicks it.
+engine::Button* TapOn(engine::Image* dim);
 
 struct Card {
     engine::GameObject* window = nullptr;  // the object shown and hidden (the card, or its backdrop)

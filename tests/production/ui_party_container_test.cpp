@@ -56,6 +56,27 @@ INSTANTIATE_TEST_SUITE_P(Steps, SlotPurchaseTest,
                              // Slot 2 of level 1: 3^3 × 10 × 2^3 × 0.45 = 972; floor(3^1.05 × 2^0.6) × 10 = 40.
                              PurchaseCase{1, 2, 10, 972, 40}));
 
+// A fractional total (step size × steps) shows as whole points, rounded up,
+// so the count never reads full while a last, shorter step is still to buy.
+TEST_F(SlotTest, TheProgressTextCountsWholePointsOfAFractionalTotal) {
+    struct Case {
+        float stored;
+        float maximum;
+        const char* text;
+    };
+    const Case cases[] = {{0, 1994.5f, "0/1995"}, {1994, 1994.5f, "1994/1995"}, {30, 250, "30/250"},
+                          {1556.5f, 1566.5f, "1556/1567"}, {120, 148664.3f, "120/148665"}};
+    std::int32_t level = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Each case the first slot of a level of its own.
+        PrefsStore::SetFloat("curProgres0" + std::to_string(level), c.stored);
+        UiPartyContainer* slot = AddSlot(level++, c.maximum);
+        Ready(slot);
+        EXPECT_EQ(TextOf(slot->progress_label), c.text);
+    }
+}
+
 TEST_F(SlotTest, TheLastStepIsCappedByTheRemainingPoints) {
     PrefsStore::SetFloat("curProgres00", 97);
     UiPartyContainer* slot = AddSlot(0, 100);

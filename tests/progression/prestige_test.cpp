@@ -75,6 +75,20 @@ TEST_F(PrestigeTest, WindowComparesNowAndAfterTheReset) {
     EXPECT_FALSE(Active(Ui().blackScreenForWindow.get()));
 }
 
+TEST_F(PrestigeTest, TheOpenWindowFollowsThePointsEarnedWhileItIsOpen) {
+    Load();
+    UiController::curPrestigeLvl = 10;
+    UiController::PR_time = 0;
+    Ui().tempPrestige = 5;
+    world.engine().SetTimeScale(0);  // the timer runs on real time
+    Ui().OpenPrestigeWindow();
+    world.Advance(60.0);
+    ASSERT_EQ(Ui().tempPrestige, 6);
+    const std::string text = TextOf(Ui().prestigeMain_infoText->gameObject());
+    EXPECT_NE(text.find("1.16x"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.15x"), std::string::npos) << "the figure of the minute before: " << text;
+}
+
 // A reset from a game with progress everywhere; pending points to bank.
 void PrestigeTest::ResetFromAPlayedGame(float pending) {
     PrefsStore::SetFloat("curPrestigeLvl", 10);

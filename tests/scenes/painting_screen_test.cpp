@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/formatting/general_number.hpp"
 #include "core/formatting/money_format.hpp"
 #include "gallery/gun_party_prefab.hpp"
 #include "gallery/pinch_zoom.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -53,7 +56,7 @@ struct PaintingScreenTest : ::testing::Test {
 TEST_F(PaintingScreenTest, HoldingTheFirstSlotsButtonBuysAPointEveryFifthOfASecond) {
     UiPartyContainer& slot = FirstSlot();
     ASSERT_TRUE(slot.gameObject()->activeInHierarchy()) << "a new game opens on the lines tab";
-    const std::string maximum = "/" + core::FormatFloat(slot.maxProgres);
+    const std::string maximum = "/" + core::FormatFloat(std::ceil(slot.maxProgres));
     EXPECT_EQ(slot.progress_label->text(), "0" + maximum);
     const double money = GameController::curMoney;
 
@@ -169,8 +172,8 @@ TEST_F(PaintingScreenTest, SlotsOnTabsNeverOpenedKeepTheirStateAndShowTheirPart)
     for (const auto& slot : slots) {
         SCOPED_TRACE("slot " + std::to_string(slot->id));
         EXPECT_FLOAT_EQ(slot->curProgres, slot->maxProgres - 10) << "the developer key sticks on every tab";
-        EXPECT_EQ(slot->progress_label->text(),
-                  core::FormatFloat(slot->curProgres) + "/" + core::FormatFloat(slot->maxProgres));
+        EXPECT_EQ(slot->progress_label->text(), core::FormatFloat(std::floor(slot->curProgres)) + "/" +
+                                                    core::FormatFloat(std::ceil(slot->maxProgres)));
     }
 }
 
@@ -196,7 +199,9 @@ TEST_F(PaintingScreenTest, APictureReloadsAsPaintedAsItWasOnHiddenTabs) {
     }
 }
 
-TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+// Runs check on a new game's painting screen once in each of the languages.
+template <class Check>
+void InEveryLanguage(Check check) {
     for (const char* language :
          {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
         SCOPED_TRACE(language);
@@ -204,28 +209,29 @@ TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
         testing_support::GameStateReset reset;
         world.engine().application().systemLanguage = language;
         LoadMainScene(world);
+        check(world);
+    }
+}
+
+TEST(PaintingScreenTexts, TheBuySwitchCaptionFitsAtItsSizeInEveryLanguage) {
+    InEveryLanguage([](TestWorld&) {
         const engine::GameObject* buySwitch = UiController::Instance->secondX_label->gameObject()->parent();
         const engine::GameObject* captionObject = buySwitch->FindChild("Caption");
         ASSERT_NE(captionObject, nullptr);
         const auto* caption = captionObject->GetComponent<engine::Label>();
         EXPECT_NE(caption->text(), "ui_buy_x");
         EXPECT_FLOAT_EQ(caption->Layout().fontSize, caption->fontSize()) << caption->text();
-    }
+    });
 }
 
 // The round buttons at the right edge name themselves in one or two lines,
 // the discs of the left column in one, at a size a player reads, in every
 // language.
 TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
-    constexpr float kReadable = 12;
-    for (const char* language :
-         {"English", "Russian", "Spanish", "Portuguese", "Chinese", "Japanese", "Korean", "German"}) {
-        TestWorld world;
-        testing_support::GameStateReset reset;
-        world.engine().application().systemLanguage = language;
-        LoadMainScene(world);
+    InEveryLanguage([](TestWorld& world) {
+        constexpr float kReadable = 12;
         for (const char* button : {"SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
-            SCOPED_TRACE(std::string(language) + " " + button);
+            SCOPED_TRACE(button);
             const engine::GameObject* captionObject = world.engine().Find(button)->FindChild("Caption");
             ASSERT_NE(captionObject, nullptr);
             const auto* caption = captionObject->GetComponent<engine::Label>();
@@ -235,13 +241,39 @@ TEST(PaintingScreenTexts, TheSideButtonCaptionsStayReadableInEveryLanguage) {
             EXPECT_LE(layout.lines.size(), 2u) << caption->text();
         }
         for (const char* button : {"LevelListButton", "LuckySpinButton", "GalleryButton"}) {
-            SCOPED_TRACE(std::string(language) + " " + button);
+            SCOPED_TRACE(button);
             const engine::GameObject* captionObject = world.engine().Find(button)->FindChild("Caption");
             ASSERT_NE(captionObject, nullptr);
             const auto* caption = captionObject->GetComponent<engine::Label>();
             EXPECT_GE(caption->Layout().fontSize, kReadable) << caption->text();
         }
-    }
+    });
+}
+
+// The first tutorial hint lies over the picture, clear of every button of the
+// two columns and of their captions, and its text fits it, in every language.
+TEST(PaintingScreenTexts, TheFirstHintKeepsClearOfTheColumnsButtonsAndCaptionsInEveryLanguage) {
+    InEveryLanguage([](TestWorld& world) {
+        const engine::Ref<engine::GameObject>& hint = UiController::unlockPartyInfoPanel_for_hand_bullet;
+        ASSERT_TRUE(hint && hint->activeInHierarchy()) << "shown at the first step";
+        const engine::Rect panel = hint->transform().rect()->WorldRect();
+        for (const char* name : {"LevelListButton", "LuckySpinButton", "GalleryButton", "AddMoneyButton",
+                                 "SpeedBoostButton", "TimeTravelButton", "StoreButton"}) {
+            engine::GameObject* button = world.engine().Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            for (engine::GameObject* part : {button, button->FindChild("Caption")}) {
+                if (!part) continue;
+                const engine::Rect box = part->transform().rect()->WorldRect();
+                const bool apart = box.max().x <= panel.min.x || panel.max().x <= box.min.x ||
+                                   box.max().y <= panel.min.y || panel.max().y <= box.min.y;
+                EXPECT_TRUE(apart) << part->name() << " of " << name << " under the hint";
+            }
+        }
+        const auto* text = hint->FindChild("Text")->GetComponent<engine::Label>();
+        EXPECT_NE(text->text(), "ui_hint_tap");
+        EXPECT_TRUE(text->Layout().fits) << text->text();
+        EXPECT_GE(text->Layout().fontSize, 16) << text->text();
+    });
 }
 
 TEST(PaintingScreenStart, TheFirstFrameAfterTheLoaderShowsAFilledInScreen) {
@@ -384,6 +416,62 @@ TEST_F(PaintingScreenTest, ThePrestigeButtonCoversNoOtherControlOfTheTopRows) {
     const auto hits = engine::EventSystem::current()->RaycastAll(world.CenterOf(prestige));
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front() == prestige || hits.front()->IsChildOf(prestige));
+}
+
+// A tap on the dim beside the prestige window closes it, as one beside its
+// confirmation step cancels that; a tap on the window itself leaves it open.
+TEST_F(PaintingScreenTest, ATapOnTheDimBesideThePrestigeWindowClosesIt) {
+    UiController& ui = *UiController::Instance;
+    const engine::Rect dim = ui.blackScreenForWindow->transform().rect()->WorldRect();
+    const engine::Vec2 beside = dim.min + engine::Vec2(12);
+    ui.OpenPrestigeWindow();
+    world.RunFrames(1);
+    world.Click(world.CenterOf(ui.prestigeMain_window.get()));
+    EXPECT_TRUE(ui.prestigeMain_window->activeSelf()) << "a tap on the window is not one beside it";
+    world.Click(beside);
+    EXPECT_FALSE(ui.prestigeMain_window->activeSelf());
+    EXPECT_FALSE(ui.blackScreenForWindow->activeSelf());
+
+    ui.OpenPrestigeWindow();
+    ui.OpenWarningWindow();
+    world.RunFrames(1);
+    world.Click(beside);
+    EXPECT_FALSE(ui.prestigeWarning_window->activeSelf());
+    EXPECT_FALSE(ui.blackScreenForWindow->activeSelf());
+    EXPECT_EQ(ui.tempPrestige, 0) << "cancelled, not confirmed";
+}
+
+// Escape closes the topmost thing in the gallery too: a window of the
+// gallery, then the settings opened over it, then the gallery itself.
+TEST_F(PaintingScreenTest, EscapeClosesTheGalleryAfterWhatWasOpenedOverIt) {
+    engine::GameObject* column = world.engine().activeScene()->FindRoot("Canvas")->FindChild("Column");
+    world.Click(column->FindChild("GalleryButton"));
+    world.Advance(0.5);
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+    ChoiseArt& gallery = *ChoiseArt::Instance;
+    gallery.OpenUnlockWindow();
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FLOAT_EQ(gallery.unlockWindow->transform().localScale().x, 0) << "the unlock window first";
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+    gallery.ArtSoonWindow->SetActive(true);
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(gallery.ArtSoonWindow->activeSelf());
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+
+    world.Click(column->FindChild("SettingsButton"));
+    world.Advance(0.6);
+    engine::GameObject* settingsDim = world.engine().Find("SettingsDim");
+    ASSERT_TRUE(settingsDim && settingsDim->activeSelf());
+    world.PressKey(engine::Key::Escape);
+    world.Advance(0.6);
+    EXPECT_FALSE(settingsDim->activeSelf()) << "the settings before the gallery below them";
+    ASSERT_TRUE(ChoiseArt::galleryIsOpen);
+
+    world.PressKey(engine::Key::Escape);
+    world.Advance(0.5);
+    EXPECT_FALSE(ChoiseArt::galleryIsOpen);
+    EXPECT_TRUE(column->FindChild("GalleryButton")->activeSelf()) << "back on the painting screen";
+    EXPECT_TRUE(engine::WindowStack::Of(world.engine())->empty());
 }
 
 // Every picture, zoomed in as far as it goes, stays clear of the buttons

@@ -20,6 +20,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rich_label.hpp"
+#include "platform/ui/window_stack.hpp"
 #include "text/localization/localization_controller.hpp"
 
 engine::Event<> ChoiseArt::OnOpenStatusChanged;
@@ -33,8 +34,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void ScaleTo(const engine::Ref<engine::GameObject>& object, float scale) {
-    if (object) object->transform().SetLocalScale(engine::Vec3(scale));
+void ShowByScale(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) engine::SetShownByScale(*object, shown);
 }
 
 engine::Vec2 PointerPosition() {
@@ -147,9 +148,9 @@ void ChoiseArt::ForceUnlockPicture(std::int32_t picture) {
     CloseGallery();
 }
 
-void ChoiseArt::OpenUnlockWindow() { ScaleTo(unlockWindow, 1); }
+void ChoiseArt::OpenUnlockWindow() { ShowByScale(unlockWindow, true); }
 
-void ChoiseArt::CloseUnlockWindow() { ScaleTo(unlockWindow, 0); }
+void ChoiseArt::CloseUnlockWindow() { ShowByScale(unlockWindow, false); }
 
 void ChoiseArt::OpenSecretItetmWindow() { Show(_secretItemWindow, true); }
 

@@ -93,4 +93,9 @@ bool StackedWindow::CloseByEscape() {
     return true;
 }
 
+void SetShownByScale(GameObject& window, bool shown) {
+    window.transform().SetLocalScale(Vec3(shown ? 1.0f : 0.0f));
+    if (auto* stacked = window.GetComponent<StackedWindow>()) stacked->SetShownByScale(shown);
+}
+
 }  // namespace engine

@@ -81,4 +81,8 @@ private:
     int id_ = 0;
 };
 
+// Shows a window by setting its scale to 1, or hides it by 0, and tells its
+// StackedWindow (if it has one) so the stack follows.
+void SetShownByScale(GameObject& window, bool shown);
+
 }  // namespace engine
