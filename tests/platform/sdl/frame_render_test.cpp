@@ -92,8 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"a light's intensity", [](OffscreenWorld&, Stage& s) { s.light->intensity = 0.5f; }, true},
         ChangeCase{"the window's surface", [](OffscreenWorld& w, Stage&) { w.backend().SyncScreen(); }, true},
         ChangeCase{"particles playing", [](OffscreenWorld& w, Stage&) {
-                       w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>()->Play();
-                   }, true}),
+                       auto* sparks = w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>();
+                       sparks->emission.bursts.push_back({0, 20});  // some to see in the first frame
+                       sparks->Play();
+                   }, true},
+        ChangeCase{"particles playing, none out yet", [](OffscreenWorld& w, Stage&) {
+                       auto* sparks = w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>();
+                       sparks->emission.rateOverTime = 0;
+                       sparks->Play();
+                   }, false}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 struct PartialStep {
