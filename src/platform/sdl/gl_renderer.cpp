@@ -72,10 +72,7 @@ void GlRenderer::DrawView(const SceneContents& scene, SceneRenderer* renderer, G
     stats_.sceneDrawCalls = 0;
     if (!renderer) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, target_.width, target_.height);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ClearBlack({0, 0, target_.width, target_.height});
         dirty_.AddAll();
         return;
     }

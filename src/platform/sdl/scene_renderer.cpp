@@ -110,15 +110,6 @@ PixelBox ScreenBox(const std::vector<ScreenCamera>& cameras, const Mat4& toWorld
     return covered;
 }
 
-void ClearBlack(const PixelBox& box) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 }  // namespace
 
 const std::vector<DrawnItem>& SceneRenderer::Items(const SceneContents& scene) {
