@@ -61,6 +61,20 @@ bool AnyPlaying(const std::vector<ParticleSystem*>& systems) {
     return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->isPlaying(); });
 }
 
+// Whether some item hangs below a transform that is not a UI rectangle (a
+// canvas under a 3-D object), so that moving such a transform moves the UI too.
+// Items of no widget (an input field's caret) may hang anywhere.
+bool FollowsWorldMoves(const std::vector<UiDrawItem>& items) {
+    for (const UiDrawItem& item : items) {
+        const Graphic* graphic = item.image ? static_cast<const Graphic*>(item.image) : item.label;
+        if (!graphic) return true;
+        for (const Transform* t = &graphic->transform(); t; t = t->parent()) {
+            if (!t->rect()) return true;
+        }
+    }
+    return false;
+}
+
 bool AnyDrawsIntoTexture(const std::vector<Camera*>& cameras) {
     return std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->targetTexture != nullptr; });
 }
@@ -97,7 +111,11 @@ void GlRenderer::Render() {
     const bool whole = !onlyOnChange_ || invalidated_ || !layered || atlasGeneration != atlas_->generation();
     const bool viewChanged = whole || !(view == drawnView_);
     // Particles that were shown last time are drawn once more after they end, to take them away.
-    const bool uiChanged = whole || DrawRevision::current() != drawnRevision_ || uiParticles || uiParticlesShown_;
+    // Visitors walking in a room nobody looks at move transforms every frame; the UI stays as it was.
+    const std::uint64_t uiRevision = DrawRevision::current() - DrawRevision::worldMoves();
+    const bool worldMoved = DrawRevision::worldMoves() != drawnWorldMoves_;
+    const bool uiChanged = whole || uiRevision != drawnRevision_ || (worldMoved && uiFollowsWorld_) || uiParticles ||
+                           uiParticlesShown_;
     drew_ = false;
     changedBoxes_.clear();
     stats_.redrawnPixels = 0;
@@ -115,11 +133,14 @@ void GlRenderer::Render() {
         drawnView_ = view;
     }
     if (uiChanged) {
-        ui_.Build(drawList_.Collect(engine_), scene.uiParticles, viewDraws_);
+        const std::vector<UiDrawItem>& list = drawList_.Collect(engine_);
+        ui_.Build(list, scene.uiParticles, viewDraws_);
         items_.Compare(ui_.drawnItems(), dirty_);
         uiParticlesShown_ = uiParticles;
+        uiFollowsWorld_ = FollowsWorldMoves(list);
         // Read after collecting: laying out what is drawn may itself count as a change.
-        drawnRevision_ = DrawRevision::current();
+        drawnRevision_ = DrawRevision::current() - DrawRevision::worldMoves();
+        drawnWorldMoves_ = DrawRevision::worldMoves();
     }
     if (dirty_.empty()) return;
     for (const PixelBox& box : dirty_.boxes()) {

@@ -87,7 +87,9 @@ private:
     std::vector<PixelBox> changedBoxes_;
     bool invalidated_ = true;
     bool drew_ = false;
-    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t drawnRevision_ = 0;  // of the changes other than moves of the 3-D world
+    std::uint64_t drawnWorldMoves_ = 0;
+    bool uiFollowsWorld_ = true;
     SceneDigest drawnView_;
     DrawnItems viewItems_;
     DirtyRegion viewDirty_;
