@@ -5,8 +5,9 @@
 // does not wait for them.
 //
 // Drawing on change: when asked, a frame is drawn only if what it would show
-// can differ from the last one drawn (the draw revision, the 3-D view's
-// digest, live particles on the UI, or Invalidate after a window event); otherwise the
+// can differ from the last one drawn (the draw revision, moves of 3-D
+// transforms only while the UI hangs below one, the 3-D view's digest, live
+// particles on the UI, or Invalidate after a window event); otherwise the
 // target keeps the last frame and drewLastFrame() is false. The 3-D view and
 // the composed frame are kept in surfaces of their own (FrameLayers): the
 // view is drawn again only when it changed, and only in the boxes where one
