@@ -66,13 +66,16 @@ bool SceneRenderer::Shows(const Mat4& viewProjection, const MeshRenderer& render
     return meshes_.Get(renderer.mesh) && InViewVolume(viewProjection, WorldBounds(renderer));
 }
 
+// Asked every frame the loop runs: each camera's matrices and each mesh's bounds are made once.
 SceneDigest SceneRenderer::Fingerprint(const SceneContents& scene) {
     shown_.clear();
+    viewProjections_.clear();
+    for (const Camera* camera : scene.cameras) viewProjections_.push_back(camera->ProjectionMatrix() * camera->ViewMatrix());
     for (const MeshRenderer* renderer : scene.meshes) {
-        const auto seen = [&](const Camera* camera) {
-            return Shows(camera->ProjectionMatrix() * camera->ViewMatrix(), *renderer);
-        };
-        if (std::any_of(scene.cameras.begin(), scene.cameras.end(), seen)) shown_.push_back(renderer);
+        if (!meshes_.Get(renderer->mesh)) continue;
+        const Bounds bounds = WorldBounds(*renderer);
+        const auto seen = [&](const Mat4& viewProjection) { return InViewVolume(viewProjection, bounds); };
+        if (std::any_of(viewProjections_.begin(), viewProjections_.end(), seen)) shown_.push_back(renderer);
     }
     return SceneFingerprint(scene, shown_);
 }

@@ -72,6 +72,7 @@ private:
     int drawCalls_ = 0;
     long frames_ = 0;
     std::vector<const MeshRenderer*> shown_;
+    std::vector<Mat4> viewProjections_;
     std::vector<DrawnItem> items_;
     std::unordered_map<const MeshRenderer*, PixelBox> meshBoxes_;
     PixelBox content_;  // the union of the items' boxes
