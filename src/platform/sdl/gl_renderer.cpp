@@ -110,10 +110,10 @@ void GlRenderer::Render() {
     // Drawn whole: the first frame, a new target, a window event, slots of the atlas gone stale.
     const bool whole = !onlyOnChange_ || invalidated_ || !layered || atlasGeneration != atlas_->generation();
     const bool viewChanged = whole || !(view == drawnView_);
-    // Particles that were shown last time are drawn once more after they end, to take them away.
     // Visitors walking in a room nobody looks at move transforms every frame; the UI stays as it was.
     const std::uint64_t uiRevision = DrawRevision::current() - DrawRevision::worldMoves();
     const bool worldMoved = DrawRevision::worldMoves() != drawnWorldMoves_;
+    // Particles that were shown last time are drawn once more after they end, to take them away.
     const bool uiChanged = whole || uiRevision != drawnRevision_ || (worldMoved && uiFollowsWorld_) || uiParticles ||
                            uiParticlesShown_;
     drew_ = false;
