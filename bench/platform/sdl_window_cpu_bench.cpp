@@ -240,7 +240,12 @@ void BM_WindowedGameCpu(benchmark::State& state) {
         bareEnvironment[kBareSwitch] = std::to_string(std::chrono::duration<double>(kIdle + 2s).count());
         auto bare = ChildProcess::Start({std::filesystem::read_symlink("/proc/self/exe").string()}, bareEnvironment,
                                         dir / "bare-output.txt");
-        std::this_thread::sleep_for(1s);
+        // Measured from its first presented frame on, its window made.
+        const auto presented = [&] { return !ReadTimes(dir / "bare.txt").empty(); };
+        if (!bare || !app_testing::WaitUntil(presented, 10s)) {
+            state.SkipWithError("the bare loop presented no frame");
+            return;
+        }
         const Span bareSpan = Measure(*bare, kIdle);
         bare->WaitForExit(10s);
         const SpanFigures bareFigures = Figures(bareSpan, ReadTimes(dir / "bare.txt"));

@@ -90,7 +90,7 @@ private:
     }
     void CountShownChange() {
         ++shownChanges_;
-        DrawRevision::Bump();
+        rect_ ? DrawRevision::Bump() : DrawRevision::BumpWorldMove();
     }
     // Changes of an inactive object show nothing; activating it counts as a change of its own.
     bool Shown() const;

@@ -14,6 +14,7 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_builder.hpp"
 
 namespace {
 
@@ -98,6 +99,21 @@ TEST(DrawRevision, CountsOnlyChangesThatShow) {
     // Many unseen steps in one direction add up to a seen one.
     for (int i = 0; i < 20; ++i) t.SetLocalPosition({1, 2, 3.00001f + 0.00001f * static_cast<float>(i)});
     EXPECT_GT(engine::DrawRevision::current(), revision);
+}
+
+TEST(DrawRevision, MovesOfTheWorldAreCountedApartFromTheUi) {
+    TestWorld world;
+    engine::Transform& visitor = world.engine().CreateObject("Visitor")->transform();
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas(world.engine(), "Canvas");
+    engine::RectTransform* badge = engine::UiBuilder::CreateRect(canvas->gameObject(), "Badge", {20, 20});
+    const auto before = engine::DrawRevision::current();
+    const auto moves = engine::DrawRevision::worldMoves();
+    visitor.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(engine::DrawRevision::worldMoves(), moves + 1);
+    EXPECT_EQ(engine::DrawRevision::current(), before + 1) << "a move of the world is a change all the same";
+    badge->transform().SetLocalEulerAngles({0, 0, 20});
+    EXPECT_EQ(engine::DrawRevision::worldMoves(), moves + 1) << "a UI rectangle turning is a change of the UI";
+    EXPECT_GT(engine::DrawRevision::current(), before + 1);
 }
 
 TEST(DrawRevision, AHiddenObjectMovesUnseenUntilItIsShown) {

@@ -1,8 +1,8 @@
 #pragma once
-// What each UI item looked like in the last frame drawn, to find the parts of
-// the screen a new frame changes: an item is known by what it draws (its
-// widget or particle system, and how many items of that widget came before
-// it). An item that is new, gone or looks different dirties where it was and
+// What each item (of the UI, or of the 3-D view) looked like in the last
+// frame drawn, to find the parts of the screen a new frame changes: an item
+// is known by what it draws (its widget, mesh renderer, label or particle
+// system, and how many items of that source came before it). An item that is new, gone or looks different dirties where it was and
 // where it is; items that swapped places in the drawing order dirty the
 // whole screen.
 

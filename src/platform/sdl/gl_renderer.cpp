@@ -61,38 +61,61 @@ bool AnyPlaying(const std::vector<ParticleSystem*>& systems) {
     return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->isPlaying(); });
 }
 
+// Whether some item hangs below a transform that is not a UI rectangle (a
+// canvas under a 3-D object), so that moving such a transform moves the UI too.
+// Items of no widget (an input field's caret) may hang anywhere.
+bool FollowsWorldMoves(const std::vector<UiDrawItem>& items) {
+    for (const UiDrawItem& item : items) {
+        const Graphic* graphic = item.image ? static_cast<const Graphic*>(item.image) : item.label;
+        if (!graphic) return true;
+        for (const Transform* t = &graphic->transform(); t; t = t->parent()) {
+            if (!t->rect()) return true;
+        }
+    }
+    return false;
+}
+
+bool AnyDrawsIntoTexture(const std::vector<Camera*>& cameras) {
+    return std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->targetTexture != nullptr; });
+}
+
 }  // namespace
 
-void GlRenderer::DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, target_.width, target_.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    stats_.sceneDrawCalls = 0;
+void GlRenderer::DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer, bool whole) {
     ++viewDraws_;
-    dirty_.Add(drawnViewArea_);
-    drawnViewArea_ = {};
-    if (!renderer) return;
-    renderer->Render(scene, target_, framebuffer, *atlas_, *text_);
+    stats_.sceneDrawCalls = 0;
+    if (!renderer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        ClearBlack({0, 0, target_.width, target_.height});
+        dirty_.AddAll();
+        return;
+    }
+    // Only where an item is new, gone or looks different, unless everything can look different.
+    viewDirty_.Reset(target_);
+    viewItems_.Compare(renderer->Items(scene), viewDirty_);
+    if (whole) viewDirty_.AddAll();
+    renderer->Render(scene, target_, framebuffer, *atlas_, *text_, viewDirty_.boxes());
+    for (const PixelBox& box : viewDirty_.boxes()) dirty_.Add(box);
     stats_.sceneDrawCalls = renderer->drawCalls();
-    drawnViewArea_ = renderer->coveredArea();
-    dirty_.Add(drawnViewArea_);
 }
 
 void GlRenderer::Render() {
     const SceneContents& scene = Contents();
     SceneRenderer* sceneRenderer = scene.cameras.empty() ? nullptr : Scene();
     const SceneDigest view = sceneRenderer ? sceneRenderer->Fingerprint(scene) : SceneDigest{};
-    const bool viewParticles = AnyPlaying(scene.particles), uiParticles = AnyPlaying(scene.uiParticles);
+    const bool uiParticles = AnyPlaying(scene.uiParticles);
     const std::uint64_t atlasGeneration = atlas_->generation();
     atlas_->StartOverIfFull();
     const bool layered = layers_.Fit(target_);
     // Drawn whole: the first frame, a new target, a window event, slots of the atlas gone stale.
     const bool whole = !onlyOnChange_ || invalidated_ || !layered || atlasGeneration != atlas_->generation();
+    const bool viewChanged = whole || !(view == drawnView_);
+    // Visitors walking in a room nobody looks at move transforms every frame; the UI stays as it was.
+    const std::uint64_t uiRevision = DrawRevision::current() - DrawRevision::worldMoves();
+    const bool worldMoved = DrawRevision::worldMoves() != drawnWorldMoves_;
     // Particles that were shown last time are drawn once more after they end, to take them away.
-    const bool viewChanged = whole || !(view == drawnView_) || viewParticles || viewParticlesShown_;
-    const bool uiChanged = whole || DrawRevision::current() != drawnRevision_ || uiParticles || uiParticlesShown_;
+    const bool uiChanged = whole || uiRevision != drawnRevision_ || (worldMoved && uiFollowsWorld_) || uiParticles ||
+                           uiParticlesShown_;
     drew_ = false;
     changedBoxes_.clear();
     stats_.redrawnPixels = 0;
@@ -100,18 +123,24 @@ void GlRenderer::Render() {
     if (!viewChanged && !uiChanged) return;
     invalidated_ = false;
     dirty_.Reset(target_);
-    if (whole || view.views != drawnView_.views) dirty_.AddAll();
+    const bool viewsChanged = view.views != drawnView_.views;
+    if (whole || viewsChanged) dirty_.AddAll();
     if (viewChanged) {
-        DrawView(scene, sceneRenderer, layered ? layers_.view() : framebuffer_);
+        // A kept view is drawn again in part; what a texture camera draws can show anywhere.
+        const bool wholeView = whole || !layered || viewsChanged || view.lighting != drawnView_.lighting ||
+                               AnyDrawsIntoTexture(scene.cameras);
+        DrawView(scene, sceneRenderer, layered ? layers_.view() : framebuffer_, wholeView);
         drawnView_ = view;
-        viewParticlesShown_ = viewParticles;
     }
     if (uiChanged) {
-        ui_.Build(drawList_.Collect(engine_), scene.uiParticles, viewDraws_);
+        const std::vector<UiDrawItem>& list = drawList_.Collect(engine_);
+        ui_.Build(list, scene.uiParticles, viewDraws_);
         items_.Compare(ui_.drawnItems(), dirty_);
         uiParticlesShown_ = uiParticles;
+        uiFollowsWorld_ = FollowsWorldMoves(list);
         // Read after collecting: laying out what is drawn may itself count as a change.
-        drawnRevision_ = DrawRevision::current();
+        drawnRevision_ = DrawRevision::current() - DrawRevision::worldMoves();
+        drawnWorldMoves_ = DrawRevision::worldMoves();
     }
     if (dirty_.empty()) return;
     for (const PixelBox& box : dirty_.boxes()) {

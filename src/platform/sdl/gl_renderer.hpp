@@ -5,12 +5,14 @@
 // does not wait for them.
 //
 // Drawing on change: when asked, a frame is drawn only if what it would show
-// can differ from the last one drawn (the draw revision, the 3-D view's
-// digest, live particles, or Invalidate after a window event); otherwise the
+// can differ from the last one drawn (the draw revision, moves of 3-D
+// transforms only while the UI hangs below one, the 3-D view's digest, live
+// particles on the UI, or Invalidate after a window event); otherwise the
 // target keeps the last frame and drewLastFrame() is false. The 3-D view and
 // the composed frame are kept in surfaces of their own (FrameLayers): the
-// view is drawn again only when it changed, and the frame only in the boxes
-// where the view or a UI item changed; the whole frame is then copied to the
+// view is drawn again only when it changed, and only in the boxes where one
+// of its items changed, and the frame only in the boxes where the view or a
+// UI item changed; the whole frame is then copied to the
 // target, or only those boxes when the target shows them alone.
 
 #include <memory>
@@ -60,8 +62,9 @@ private:
     const SceneContents& Contents();
     // Null when the 3-D shaders cannot be built (reported once).
     SceneRenderer* Scene();
-    // Draws the 3-D view (black where no camera draws) into the framebuffer; what changed goes into dirty_.
-    void DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer);
+    // Draws the 3-D view (black where no camera draws) into the framebuffer, whole or only where its
+    // items changed; the boxes drawn go into dirty_.
+    void DrawView(const SceneContents& scene, SceneRenderer* renderer, GLuint framebuffer, bool whole);
 
     Engine& engine_;
     std::unique_ptr<TextureAtlas> atlas_;
@@ -85,11 +88,13 @@ private:
     std::vector<PixelBox> changedBoxes_;
     bool invalidated_ = true;
     bool drew_ = false;
-    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t drawnRevision_ = 0;  // of the changes other than moves of the 3-D world
+    std::uint64_t drawnWorldMoves_ = 0;
+    bool uiFollowsWorld_ = true;
     SceneDigest drawnView_;
-    PixelBox drawnViewArea_;
+    DrawnItems viewItems_;
+    DirtyRegion viewDirty_;
     std::uint64_t viewDraws_ = 0;
-    bool viewParticlesShown_ = false;
     bool uiParticlesShown_ = false;
 };
 

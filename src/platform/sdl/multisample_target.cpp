@@ -53,29 +53,23 @@ bool MultisampleTarget::Make(PixelSize size) {
     return true;
 }
 
-bool MultisampleTarget::Begin(PixelSize size) {
-    if (failed_ || samples() == 0 || size.width <= 0 || size.height <= 0) return false;
+bool MultisampleTarget::Begin(PixelSize size, const PixelBox& box) {
+    if (failed_ || samples() == 0 || size.width <= 0 || size.height <= 0 || box.empty()) return false;
     const bool fits = framebuffer_ && size.width <= capacity_.width && size.height <= capacity_.height;
     if (!fits && !Make({RoundUp(std::max(size.width, capacity_.width)), RoundUp(std::max(size.height, capacity_.height))})) {
         return false;
     }
-    used_ = size;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, size.width, size.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, size.width, size.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    ClearBlack(box);
     return true;
 }
 
-void MultisampleTarget::ResolveInto(GLuint framebuffer, GLint x, GLint y) {
+void MultisampleTarget::ResolveInto(GLuint framebuffer, const PixelBox& box) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, used_.width, used_.height, x, y, x + used_.width, y + used_.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const GLint right = box.x + box.width, top = box.y + box.height;
+    glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/scene3d/light.hpp"
+#include "platform/sdl/byte_digest.hpp"
 
 namespace engine::sdl {
 namespace {
@@ -58,27 +59,42 @@ void AddMaterial(Digest& digest, const Material* material) {
 
 }  // namespace
 
+std::uint64_t MeshLook(const MeshRenderer& renderer) {
+    Digest digest;
+    const Mesh* mesh = renderer.mesh.get();
+    digest.Add(&renderer).Add(mesh).Add(mesh ? mesh->revision : 0);
+    AddPlace(digest, renderer.transform());
+    AddMaterial(digest, renderer.drawnMaterial().get());
+    return digest.value();
+}
+
+std::uint64_t ParticlesLook(const ParticleSystem& system) {
+    const std::vector<ParticleView> particles = system.particles();
+    return DigestBytes(particles.data(), particles.size() * sizeof(ParticleView), reinterpret_cast<std::uintptr_t>(&system));
+}
+
+std::uint64_t LabelLook(const TextMesh3D& label) {
+    Digest digest;
+    digest.Add(&label).Add(std::string_view(label.text)).Add(label.color).Add(label.fontSize);
+    digest.Add(label.alignment).Add(label.anchor).Add(label.richText).Add(label.maxWidth).Add(label.minFontSize);
+    AddPlace(digest, label.transform());
+    return digest.value();
+}
+
 SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown) {
     Digest views;
     for (const Camera* camera : scene.cameras) AddCamera(views, *camera);
-    Digest digest;
-    if (const Lighting* lighting = Lighting::Current()) digest.Add(lighting->ambientColor);
+    Digest lighting;
+    if (const Lighting* current = Lighting::Current()) lighting.Add(current->ambientColor);
     for (const Light* light : scene.lights) {
-        digest.Add(light).Add(light->type).Add(light->color).Add(light->intensity).Add(light->range);
-        AddPlace(digest, light->transform());
+        lighting.Add(light).Add(light->type).Add(light->color).Add(light->intensity).Add(light->range);
+        AddPlace(lighting, light->transform());
     }
-    for (const MeshRenderer* renderer : shown) {
-        const Mesh* mesh = renderer->mesh.get();
-        digest.Add(renderer).Add(mesh).Add(mesh ? mesh->revision : 0);
-        AddPlace(digest, renderer->transform());
-        AddMaterial(digest, renderer->drawnMaterial().get());
-    }
-    for (const TextMesh3D* label : scene.labels) {
-        digest.Add(label).Add(std::string_view(label->text)).Add(label->color).Add(label->fontSize);
-        digest.Add(label->alignment).Add(label->anchor).Add(label->richText).Add(label->maxWidth).Add(label->minFontSize);
-        AddPlace(digest, label->transform());
-    }
-    return {views.value(), digest.value()};
+    Digest content;
+    for (const MeshRenderer* renderer : shown) content.Add(MeshLook(*renderer));
+    for (const ParticleSystem* system : scene.particles) content.Add(ParticlesLook(*system));
+    for (const TextMesh3D* label : scene.labels) content.Add(LabelLook(*label));
+    return {views.value(), lighting.value(), content.value()};
 }
 
 }  // namespace engine::sdl

@@ -1,10 +1,12 @@
 #pragma once
-// A digest of what the 3-D view shows, in two parts: the views (cameras:
-// where they look from, how, into which rectangle and clear colour) and the
-// content (lights and the ambient colour, the mesh renderers some camera can
-// see with their places, meshes and materials, and 3-D labels). Objects out of
-// every camera's view are left out, so a crowd walking in a room nobody looks
-// at changes nothing. Two equal digests mean the 3-D view has not changed.
+// A digest of what the 3-D view shows, in three parts: the views (cameras:
+// where they look from, how, into which rectangle and clear colour), the
+// lighting (lights and the ambient colour) and the content (the mesh
+// renderers some camera can see with their places, meshes and materials, the
+// particles and 3-D labels). Objects out of every camera's view are left out, so a crowd
+// walking in a room nobody looks at changes nothing. Two equal digests mean
+// the 3-D view has not changed. The look of one mesh renderer, particle
+// system or label alone tells which of them changed, and so where the view must be drawn again.
 
 #include <cstdint>
 
@@ -14,11 +16,18 @@ namespace engine::sdl {
 
 struct SceneDigest {
     std::uint64_t views = 0;
+    std::uint64_t lighting = 0;
     std::uint64_t content = 0;
     bool operator==(const SceneDigest&) const = default;
 };
 
 // shown: the mesh renderers inside some camera's view.
 SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown);
+// Its mesh, place and material.
+std::uint64_t MeshLook(const MeshRenderer& renderer);
+// Where its particles are and how they look.
+std::uint64_t ParticlesLook(const ParticleSystem& system);
+// Its text, how it is set and its place.
+std::uint64_t LabelLook(const TextMesh3D& label);
 
 }  // namespace engine::sdl

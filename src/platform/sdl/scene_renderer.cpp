@@ -66,56 +66,96 @@ bool SceneRenderer::Shows(const Mat4& viewProjection, const MeshRenderer& render
     return meshes_.Get(renderer.mesh) && InViewVolume(viewProjection, WorldBounds(renderer));
 }
 
+// Asked every frame the loop runs: each camera's matrices and each mesh's bounds are made once.
 SceneDigest SceneRenderer::Fingerprint(const SceneContents& scene) {
     shown_.clear();
+    viewProjections_.clear();
+    for (const Camera* camera : scene.cameras) viewProjections_.push_back(camera->ProjectionMatrix() * camera->ViewMatrix());
     for (const MeshRenderer* renderer : scene.meshes) {
-        const auto seen = [&](const Camera* camera) {
-            return Shows(camera->ProjectionMatrix() * camera->ViewMatrix(), *renderer);
-        };
-        if (std::any_of(scene.cameras.begin(), scene.cameras.end(), seen)) shown_.push_back(renderer);
+        if (!meshes_.Get(renderer->mesh)) continue;
+        const Bounds bounds = WorldBounds(*renderer);
+        const auto seen = [&](const Mat4& viewProjection) { return InViewVolume(viewProjection, bounds); };
+        if (std::any_of(viewProjections_.begin(), viewProjections_.end(), seen)) shown_.push_back(renderer);
     }
     return SceneFingerprint(scene, shown_);
 }
 
-// Each object on its own, clipped to the camera's rectangle and left out
-// when out of its view: one far off the screen must not stretch the area.
-PixelBox SceneRenderer::ContentArea(const SceneContents& scene) {
-    PixelBox area;
+namespace {
+
+// An on-screen camera, with what projecting through it needs.
+struct ScreenCamera {
+    const Camera* camera;
+    PixelBox rect;
+    Mat4 viewProjection;
+};
+
+std::vector<ScreenCamera> ScreenCameras(const SceneContents& scene) {
+    std::vector<ScreenCamera> cameras;
     for (const Camera* camera : scene.cameras) {
-        const PixelBox box = ToPixels(camera->pixelRect());
-        if (camera->targetTexture || box.empty()) continue;
-        const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-        const auto add = [&](const Mat4& toWorld, const Vec3& min, const Vec3& max) {
-            if (!InViewVolume(viewProjection, Bounds::Transformed(toWorld, min, max))) return;
-            ScreenExtent extent(*camera, box);
-            extent.AddBox(toWorld, min, max);
-            area = Union(area, extent.Covered());
-        };
-        for (const MeshRenderer* renderer : scene.meshes) {
-            if (Invisible(*renderer)) continue;
-            if (const GpuMesh* mesh = meshes_.Get(renderer->mesh)) {
-                add(renderer->transform().LocalToWorld(), mesh->boundsMin, mesh->boundsMin + mesh->boundsSize);
-            }
+        const PixelBox rect = ToPixels(camera->pixelRect());
+        if (!camera->targetTexture && !rect.empty()) {
+            cameras.push_back({camera, rect, camera->ProjectionMatrix() * camera->ViewMatrix()});
         }
-        for (const ParticleSystem* system : scene.particles) {
-            const std::vector<ParticleView> particles = system->particles();
-            if (particles.empty()) continue;
+    }
+    return cameras;
+}
+
+// A box in some object's space on the screen: through each camera that sees
+// it, clipped to the camera's rectangle, so one far off the screen stays small.
+PixelBox ScreenBox(const std::vector<ScreenCamera>& cameras, const Mat4& toWorld, const Vec3& min, const Vec3& max) {
+    PixelBox covered;
+    for (const ScreenCamera& screen : cameras) {
+        if (!InViewVolume(screen.viewProjection, Bounds::Transformed(toWorld, min, max))) continue;
+        ScreenExtent extent(*screen.camera, screen.rect);
+        extent.AddBox(toWorld, min, max);
+        covered = Union(covered, extent.Covered());
+    }
+    return covered;
+}
+
+}  // namespace
+
+const std::vector<DrawnItem>& SceneRenderer::Items(const SceneContents& scene) {
+    items_.clear();
+    meshBoxes_.clear();
+    content_ = {};
+    const std::vector<ScreenCamera> cameras = ScreenCameras(scene);
+    const auto add = [&](const void* source, std::uint64_t look, const PixelBox& box) {
+        items_.push_back({source, 0, {look, box}});
+        content_ = Union(content_, box);
+    };
+    for (const MeshRenderer* renderer : shown_) {
+        const GpuMesh* mesh = meshes_.Get(renderer->mesh);
+        const PixelBox box = mesh && !Invisible(*renderer)
+                                 ? ScreenBox(cameras, renderer->transform().LocalToWorld(), mesh->boundsMin,
+                                             mesh->boundsMin + mesh->boundsSize)
+                                 : PixelBox{};
+        meshBoxes_[renderer] = box;
+        add(renderer, MeshLook(*renderer), box);
+    }
+    for (const ParticleSystem* system : scene.particles) {
+        const std::vector<ParticleView> particles = system->particles();
+        PixelBox box;
+        if (!particles.empty()) {
             Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             for (const ParticleView& particle : particles) {
                 low = glm::min(low, particle.position - Vec3(particle.size));
                 high = glm::max(high, particle.position + Vec3(particle.size));
             }
-            add(Mat4(1), low, high);
+            box = ScreenBox(cameras, Mat4(1), low, high);
         }
-        for (const TextMesh3D* label : scene.labels) {
-            if (const auto bounds = labels_.LocalBounds(*label)) add(label->transform().LocalToWorld(), bounds->min, bounds->max);
-        }
+        add(system, ParticlesLook(*system), box);
     }
-    return area;
+    for (const TextMesh3D* label : scene.labels) {
+        const auto bounds = labels_.LocalBounds(*label);
+        add(label, LabelLook(*label),
+            bounds ? ScreenBox(cameras, label->transform().LocalToWorld(), bounds->min, bounds->max) : PixelBox{});
+    }
+    return items_;
 }
 
 void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint screenFramebuffer, TextureAtlas& atlas,
-                           TextRasterizer& text) {
+                           TextRasterizer& text, const std::vector<PixelBox>& boxes) {
     drawCalls_ = 0;
     if (++frames_ % kFramesBetweenSweeps == 0) {
         meshes_.ReleaseUnused();
@@ -123,48 +163,50 @@ void SceneRenderer::Render(const SceneContents& scene, PixelSize screen, GLuint 
         labels_.ReleaseUnused();
     }
     const LightSet lights = LightSet::From(scene.lights, Lighting::Current());
-    const PixelBox area = ContentArea(scene);
-    covered_ = area;
-    const bool antialiased = multisample_.samples() > 0 && !area.empty();
-    if (antialiased) {
-        // Outside the content the screen shows the cameras' clear colours.
-        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-        for (const Camera* camera : scene.cameras) {
-            if (!camera->targetTexture) Clear(*camera, ToPixels(camera->pixelRect()));
-        }
-    }
-    const bool multisampled = antialiased && multisample_.Begin({area.width, area.height});
-    // Drawn straight into the frame, the screen's corner is the origin.
-    const PixelBox screenOrigin = multisampled ? area : PixelBox{};
+    // Cameras drawing into textures draw whole, once.
     for (const Camera* camera : scene.cameras) {
-        if (camera->targetTexture) {
-            if (!textures_.BindAsTarget(camera->targetTexture)) continue;
-        } else {
-            multisampled ? multisample_.Bind() : glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-        }
+        if (!camera->targetTexture || !textures_.BindAsTarget(camera->targetTexture)) continue;
         drawingInto_ = camera->targetTexture.get();
-        RenderCamera(*camera, scene, lights, atlas, text, camera->targetTexture ? PixelBox{} : screenOrigin,
-                     multisampled && !camera->targetTexture ? PixelBox{0, 0, area.width, area.height} : PixelBox{});
+        RenderCamera(*camera, scene, lights, atlas, text, PixelBox{});
     }
     drawingInto_ = nullptr;
-    if (multisampled) multisample_.ResolveInto(screenFramebuffer, area.x, area.y);
+    for (const PixelBox& box : boxes) RenderBox(scene, lights, screen, screenFramebuffer, atlas, text, box);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     glViewport(0, 0, screen.width, screen.height);
 }
 
+void SceneRenderer::RenderBox(const SceneContents& scene, const LightSet& lights, PixelSize screen,
+                              GLuint screenFramebuffer, TextureAtlas& atlas, TextRasterizer& text, const PixelBox& box) {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+    ClearBlack(box);
+    const PixelBox content = Intersection(box, content_);
+    const bool multisampled = multisample_.samples() > 0 && !content.empty();
+    if (multisampled) {
+        // Outside the content the screen shows the cameras' clear colours.
+        for (const Camera* camera : scene.cameras) {
+            if (!camera->targetTexture) Clear(*camera, Intersection(ToPixels(camera->pixelRect()), box));
+        }
+    }
+    const bool drawnApart = multisampled && multisample_.Begin(screen, content);
+    for (const Camera* camera : scene.cameras) {
+        if (camera->targetTexture) continue;
+        drawnApart ? multisample_.Bind() : glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+        RenderCamera(*camera, scene, lights, atlas, text, drawnApart ? content : box);
+    }
+    if (drawnApart) multisample_.ResolveInto(screenFramebuffer, content);
+}
+
 void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scene, const LightSet& lights,
-                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox origin, PixelBox limit) {
-    PixelBox box = ToPixels(camera.pixelRect());
+                                 TextureAtlas& atlas, TextRasterizer& text, PixelBox limit) {
+    const PixelBox box = ToPixels(camera.pixelRect());
     if (box.width <= 0 || box.height <= 0) return;
-    box.x -= origin.x;
-    box.y -= origin.y;
     glViewport(box.x, box.y, box.width, box.height);
     Clear(camera, limit.empty() ? box : Intersection(box, limit));
     if (!limit.empty()) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(limit.x, limit.y, limit.width, limit.height);
     }
-    DrawMeshes(camera, scene, lights);
+    DrawMeshes(camera, scene, lights, limit);
 
     billboards_.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
     const AtlasSlot& dot = ParticleDot(atlas);
@@ -177,7 +219,8 @@ void SceneRenderer::RenderCamera(const Camera& camera, const SceneContents& scen
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights) {
+void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene, const LightSet& lights,
+                               const PixelBox& limit) {
     meshShader_.Begin(camera, lights);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -195,6 +238,11 @@ void SceneRenderer::DrawMeshes(const Camera& camera, const SceneContents& scene,
     for (const MeshRenderer* renderer : scene.meshes) {
         // Off this camera's view (a room elsewhere in the world): no draw call.
         if (Invisible(*renderer) || !Shows(viewProjection, *renderer)) continue;
+        // Drawn on the screen in part: what cannot reach the part costs no vertices either.
+        if (!limit.empty()) {
+            const auto box = meshBoxes_.find(renderer);
+            if (box != meshBoxes_.end() && Intersection(box->second, limit).empty()) continue;
+        }
         const Material* material = renderer->drawnMaterial().get();
         const bool blended = material && material->transparent();
         const float distance = glm::length(WorldBounds(*renderer).center() - eye);

@@ -47,6 +47,15 @@ struct Stage {
         canvas = engine::UiBuilder::CreateCanvas(engine, "Canvas");
         image = visual_scene::PlacedImage(canvas->gameObject(), "Panel", {10, 10, 30, 30}, kShape);
         label = visual_scene::PlacedLabel(canvas->gameObject(), "Label", {10, 60, 80, 20}, "12", 14, Color::White());
+        // A canvas held up by a plain object: moving that moves its UI.
+        stand = engine.CreateObject("Stand");
+        engine::Canvas* held = engine::UiBuilder::CreateCanvas(engine, "Held");
+        held->gameObject()->SetParent(stand);
+        visual_scene::PlacedImage(held->gameObject(), "Badge", {60, 10, 20, 20}, Color::White());
+        far = engine.CreateObject("Far")->AddComponent<engine::MeshRenderer>();
+        far->mesh = visual_scene::Quad(1, kShape);
+        far->sharedMaterial = quad->sharedMaterial;
+        far->transform().SetPosition(Vec3(50, 0, 0));
     }
     engine::Camera* camera;
     engine::Light* light;
@@ -54,6 +63,8 @@ struct Stage {
     engine::Canvas* canvas;
     engine::Image* image;
     engine::Label* label;
+    engine::GameObject* stand;
+    engine::MeshRenderer* far;  // out of the camera's view
 };
 
 struct ChangeCase {
@@ -87,13 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"a mesh turning", [](OffscreenWorld&, Stage& s) { s.quad->transform().SetLocalEulerAngles({0, 0, 31}); }, true},
         ChangeCase{"a material value", [](OffscreenWorld&, Stage& s) { s.quad->material().SetFloat("_DissolveAmount", 0.5f); }, true},
         ChangeCase{"a material colour", [](OffscreenWorld&, Stage& s) { s.quad->material().color = Color::FromBytes(255, 0, 0); }, true},
+        ChangeCase{"a mesh out of view moving", [](OffscreenWorld&, Stage& s) { s.far->transform().SetPosition(Vec3(60, 0, 0)); }, false},
+        ChangeCase{"a plain object holding a canvas moving",
+                   [](OffscreenWorld&, Stage& s) { s.stand->transform().SetLocalPosition(Vec3(5, 0, 0)); }, true},
         ChangeCase{"a camera's background", [](OffscreenWorld&, Stage& s) { s.camera->backgroundColor = Color::White(); }, true},
         ChangeCase{"a camera's zoom", [](OffscreenWorld&, Stage& s) { s.camera->orthographicSize = 2; }, true},
         ChangeCase{"a light's intensity", [](OffscreenWorld&, Stage& s) { s.light->intensity = 0.5f; }, true},
         ChangeCase{"the window's surface", [](OffscreenWorld& w, Stage&) { w.backend().SyncScreen(); }, true},
         ChangeCase{"particles playing", [](OffscreenWorld& w, Stage&) {
-                       w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>()->Play();
-                   }, true}),
+                       auto* sparks = w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>();
+                       sparks->emission.bursts.push_back({0, 20});  // some to see in the first frame
+                       sparks->Play();
+                   }, true},
+        ChangeCase{"particles playing, none out yet", [](OffscreenWorld& w, Stage&) {
+                       auto* sparks = w.engine().CreateObject("Sparks")->AddComponent<engine::ParticleSystem>();
+                       sparks->emission.rateOverTime = 0;
+                       sparks->Play();
+                   }, false}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 struct PartialStep {
@@ -214,6 +235,7 @@ TEST(Antialiasing, TheThreeDViewHasItsOwnMultisampling) {
         ASSERT_TRUE(world.ready()) << world.LogText();
         Stage stage(world);
         stage.canvas->gameObject()->SetActive(false);
+        stage.stand->SetActive(false);
         const auto frame = world.Render();
         edges[samples ? 1 : 0] = EdgePixels(frame, {0, 0, 100, 100}, kBackground);
         if (samples) engine::sdl::SavePng(frame, render_testing::ArtifactPath("antialiased_3d_edge.png"));
