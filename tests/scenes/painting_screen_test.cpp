@@ -18,6 +18,7 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/utf8.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/window_stack.hpp"
 #include "platform/ui/rich_label.hpp"
@@ -29,6 +30,7 @@
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
+#include "progression/store/store_panel.hpp"
 #include "scenes/game_scenes.hpp"
 
 using testing_support::TestWorld;
@@ -273,6 +275,32 @@ TEST(PaintingScreenTexts, TheFirstHintKeepsClearOfTheColumnsButtonsAndCaptionsIn
         EXPECT_NE(text->text(), "ui_hint_tap");
         EXPECT_TRUE(text->Layout().fits) << text->text();
         EXPECT_GE(text->Layout().fontSize, 16) << text->text();
+    });
+}
+
+// The store's rows name what they sell in a word that stands alone, not in
+// the word the wheel puts after a count ("5 кристаллов", "3 次抽奖"): no
+// title starts in lower case or with a Chinese measure word.
+TEST(PaintingScreenTexts, TheStoreNamesItsItemsInWordsOfTheirOwnInEveryLanguage) {
+    const auto startsAsAName = [](const std::string& title) {
+        std::size_t offset = 0;
+        const char32_t first = engine::DecodeUtf8At(title, offset);
+        const bool lowerCase = (first >= U'a' && first <= U'z') || (first >= 0xDF && first <= 0xFF) ||
+                               (first >= 0x430 && first <= 0x45F);
+        const bool measureWord = first == U'次' || first == U'颗' || first == U'个';
+        return !title.empty() && !lowerCase && !measureWord;
+    };
+    InEveryLanguage([&](TestWorld&) {
+        const auto* panel = UiController::Instance->gameObject()->GetComponent<progression::StorePanel>();
+        ASSERT_NE(panel, nullptr);
+        const engine::Ref<engine::GameObject>& store = panel->storePanel;
+        ASSERT_TRUE(store);
+        for (const char* item : {"MoneyPack", "SpinPack", "FreeGems", "TimeTravelAd", "TimeTravel1h"}) {
+            const engine::GameObject* row = store->FindInChildren(item);
+            ASSERT_NE(row, nullptr) << item;
+            const auto* title = row->FindChild("Card/Title")->GetComponent<engine::Label>();
+            EXPECT_TRUE(startsAsAName(title->text())) << item << ": " << title->text();
+        }
     });
 }
 
