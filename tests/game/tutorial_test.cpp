@@ -280,6 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, TutorialStartTest,
     ::testing::Values(StoredStartCase{"ResumesAtTimeTravel", {{"curStepTutor", 5}}, 5, names::kTimeTravel},
                       StoredStartCase{"ResumesAtTheGallery", {{"curStepTutor", 9}}, 9, names::kGallery},
+                      // Left with a window open: the hand goes to the button that opens it.
+                      StoredStartCase{"InTheSpeedWindow", {{"curStepTutor", 4}}, 3, names::kX2Speed},
+                      StoredStartCase{"InTheStore", {{"curStepTutor", 6}}, 5, names::kTimeTravel},
+                      StoredStartCase{"AtTheWheel", {{"curStepTutor", 8}}, 7, names::kLuckySpin},
                       StoredStartCase{"SecondPlay", {{"SecondPlay", 1}}, -1, kNoHand},
                       StoredStartCase{"SecondPlayWithAStep", {{"SecondPlay", 1}, {"curStepTutor", 2}}, 2, kNoHand},
                       StoredStartCase{"NotToBeShown", {{"_needShowTutorial", 0}}, 1, kNoHand},
