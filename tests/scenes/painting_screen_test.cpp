@@ -29,6 +29,7 @@
 #include "production/level_assembly.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
+#include "progression/daily/daily_controller.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
 #include "progression/store/store_panel.hpp"
 #include "scenes/game_scenes.hpp"
@@ -301,6 +302,26 @@ TEST(PaintingScreenTexts, TheStoreNamesItsItemsInWordsOfTheirOwnInEveryLanguage)
             const auto* title = row->FindChild("Card/Title")->GetComponent<engine::Label>();
             EXPECT_TRUE(startsAsAName(title->text())) << item << ": " << title->text();
         }
+    });
+}
+
+// The daily gifts' invitation takes two lines in the longer languages; both
+// stay above the first row of days.
+TEST(PaintingScreenTexts, TheDailyGiftsTextEndsAboveTheDaysInEveryLanguage) {
+    InEveryLanguage([](TestWorld& world) {
+        const auto* daily = UiController::Instance->gameObject()->GetComponent<DailyController>();
+        ASSERT_TRUE(daily && daily->DailyRewardPanel);
+        daily->DailyRewardPanel->SetActive(true);
+        world.RunFrames(1);
+        const engine::GameObject* card = daily->DailyRewardPanel->FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        const auto* text = card->FindChild("Text")->GetComponent<engine::Label>();
+        const engine::Rect box = text->transform().rect()->WorldRect();
+        const float scale = text->transform().lossyScale().y;
+        const float textBottom = box.max().y - text->Layout().extent.y * scale;
+        const float daysTop = card->FindChild("Day1")->transform().rect()->WorldRect().max().y;
+        EXPECT_TRUE(text->Layout().fits) << text->text();
+        EXPECT_GE(textBottom, daysTop) << text->text();
     });
 }
 
