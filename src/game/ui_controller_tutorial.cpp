@@ -324,6 +324,16 @@ void UiController::HideHandNotToBeShown() {
     if (!NeedShowTutorial() || (SecondPlay() && !ReturningPlayerGalleryHint())) HideHand();
 }
 
+// The hint speaks of the first row of the list: another tab (or the gallery)
+// hides that row and the hand on it, and the hint goes with them until it is back.
+void UiController::FirstUpgradeHintFollowsHand() {
+    const GameObject* hand = Hand();
+    GameObject* hint = unlockPartyInfoPanel_for_hand_firstUpgrade.get();
+    if (!hint || !hand || !hand->activeSelf() || curStepTutor() != kFirstUpgrade) return;
+    const bool shown = hand->activeInHierarchy();
+    if (hint->activeSelf() != shown) hint->SetActive(shown);
+}
+
 void UiController::ShowGalleryTutor() {
     if (!NeedShowTutorial()) {
         HideHand();

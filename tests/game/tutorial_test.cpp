@@ -12,6 +12,7 @@
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "production/ui_party_container.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
@@ -113,6 +114,22 @@ TEST_F(TutorialTest, AFreshGamePointsAtTheTapButtonAndTheThirdTapMovesOnToTheFir
     EXPECT_EQ(UiController::tutorHand->gameObject()->parent()->parent(), FirstSlot().upgrade_bt->gameObject());
     EXPECT_FALSE(Shown(UiController::unlockPartyInfoPanel_for_hand_bullet));
     EXPECT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+}
+
+// The first upgrade's hint goes with the row it speaks of: away while another
+// tab shows, back with the hand when the row is.
+TEST_F(TutorialTest, TheFirstUpgradeHintHidesWithItsRowOnAnotherTab) {
+    Start({{"curStepTutor", 2}});
+    PastTheCover();
+    const auto& tabs = UiController::Instance->allImageChoiseBg_DownPanel;
+    ASSERT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+    world.Click(tabs[1]->gameObject()->parent());
+    world.RunFrames(1);
+    EXPECT_FALSE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade)) << "its row is on the lines tab";
+    world.Click(tabs[0]->gameObject()->parent());
+    world.RunFrames(1);
+    EXPECT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+    EXPECT_EQ(HandAt(), names::kFirstUpgrade);
 }
 
 TEST_F(TutorialTest, TheFirstSlotsThirdUpgradeHidesTheHandForThirtySecondsThenPointsAtTheSpeedBoost) {
