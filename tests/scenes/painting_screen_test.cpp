@@ -305,6 +305,25 @@ TEST(PaintingScreenTexts, TheStoreNamesItsItemsInWordsOfTheirOwnInEveryLanguage)
     });
 }
 
+// A slot's rows on the upgrades tab keep their lines at a size to read in
+// every language: the bonus beside its bar and the ad row's offer.
+TEST(PaintingScreenTexts, TheSlotUpgradeRowsStayReadableInEveryLanguage) {
+    InEveryLanguage([](TestWorld&) {
+        const UiPartyContainer& slot = *UiController::allUiPartyContainers.at(0).at(0);
+        for (const auto& row : {slot._UpgradeWithMoney, slot._UpgradeWithAds}) {
+            ASSERT_TRUE(row);
+            for (const char* line : {"Card/Description", "Card/Bonus/Percent"}) {
+                const engine::GameObject* object = row->gameObject()->FindChild(line);
+                if (!object) continue;
+                const auto* label = object->GetComponent<engine::Label>();
+                EXPECT_GE(label->Layout().fontSize, 12) << row->gameObject()->name() << " " << line << ": "
+                                                        << label->text();
+                EXPECT_TRUE(label->Layout().fits) << label->text();
+            }
+        }
+    });
+}
+
 // The daily gifts' invitation takes two lines in the longer languages; both
 // stay above the first row of days.
 TEST(PaintingScreenTexts, TheDailyGiftsTextEndsAboveTheDaysInEveryLanguage) {
