@@ -66,9 +66,10 @@ std::string GiftText(const Gift& gift) {
 DailyRewardController* BuildCell(engine::GameObject* body, int day, const Gift& gift) {
     const float column = static_cast<float>(day % kColumns) - (kColumns - 1) / 2.0f;
     const float row = static_cast<float>(day / kColumns);
-    engine::Image* cell = UiBuilder::CreatePanelAt(body, "Day" + std::to_string(day + 1), {0.5f, 1},
-                                                   {column * (kCell.x + kGap), -kDaysTop - row * (kCell.y + kGap)}, kCell,
-                                                   gift.kind == Kind::secret_picture ? palette::kGold : kCellBack, 16);
+    engine::Image* cell =
+        UiBuilder::CreatePanelAt(body, "Day" + std::to_string(day + 1), {0.5f, 1},
+                                 {column * (kCell.x + kGap), -kDaysTop - row * (kCell.y + kGap)}, kCell,
+                                 gift.kind == Kind::secret_picture ? palette::kGold : kCellBack, 16);
     cell->transform().rect()->SetPivot({0.5f, 1});
     engine::GameObject* object = cell->gameObject();
     auto* giftCell = object->AddComponent<DailyRewardController>();

@@ -286,8 +286,8 @@ TEST(PaintingScreenTexts, TheStoreNamesItsItemsInWordsOfTheirOwnInEveryLanguage)
     const auto startsAsAName = [](const std::string& title) {
         std::size_t offset = 0;
         const char32_t first = engine::DecodeUtf8At(title, offset);
-        const bool lowerCase = (first >= U'a' && first <= U'z') || (first >= 0xDF && first <= 0xFF) ||
-                               (first >= 0x430 && first <= 0x45F);
+        const bool lowerCase =
+            (first >= U'a' && first <= U'z') || (first >= 0xDF && first <= 0xFF) || (first >= 0x430 && first <= 0x45F);
         const bool measureWord = first == U'次' || first == U'颗' || first == U'个';
         return !title.empty() && !lowerCase && !measureWord;
     };
@@ -316,8 +316,8 @@ TEST(PaintingScreenTexts, TheSlotUpgradeRowsStayReadableInEveryLanguage) {
                 const engine::GameObject* object = row->gameObject()->FindChild(line);
                 if (!object) continue;
                 const auto* label = object->GetComponent<engine::Label>();
-                EXPECT_GE(label->Layout().fontSize, 12) << row->gameObject()->name() << " " << line << ": "
-                                                        << label->text();
+                EXPECT_GE(label->Layout().fontSize, 12)
+                    << row->gameObject()->name() << " " << line << ": " << label->text();
                 EXPECT_TRUE(label->Layout().fits) << label->text();
             }
         }
