@@ -205,6 +205,7 @@ void UiController::Update() {
     }
     if (GameController::developerKeys && engine::GetInput().GetKeyDown(engine::Key::P)) FillCurrentLevelForTesting();
     HideHandNotToBeShown();
+    FirstUpgradeHintFollowsHand();
 }
 
 void UiController::OnApplicationPause(bool paused) {

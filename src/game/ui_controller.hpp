@@ -290,6 +290,8 @@ private:
     static bool ReturningPlayerGalleryHint();
     // Every frame: the hand hides for a returning player (but for that hint) and once it is not to be shown.
     static void HideHandNotToBeShown();
+    // Every frame: the first upgrade's hint shows only while the hand on that row does.
+    static void FirstUpgradeHintFollowsHand();
 
     engine::TaskHandle tutorDelay_;
 

@@ -386,6 +386,10 @@ void UiController::TranslateSlotNames() {
             auto* slot = entry->selfUiPartyContainer->GetComponent<UiPartyContainer>();
             if (!slot || !slot->name_label) continue;
             slot->name_label->SetText(LocalizationController::Translate(entry->keyForTranslate));
+            // The slot's rows on the upgrades tab are titled with its name.
+            for (const auto& upgrade : {slot->_UpgradeWithMoney, slot->_UpgradeWithAds}) {
+                if (upgrade && upgrade->infoText) upgrade->infoText->SetText(slot->name_label->text());
+            }
         }
     }
 }

@@ -149,6 +149,20 @@ void MoveHandFirst(GameObject* target) {
                              kHandMoveSeconds);
 }
 
+// The steps inside a window (the speed boost's, the store's, the wheel's) are
+// kept when the game quits with it open; the next run starts with it closed,
+// so the hand goes back to the button that opens it instead of into nothing
+// (and the step with it, as closing the window would). A hand not to be shown
+// leaves the step as it is.
+void ShowInWindow(GameObject* target, std::int32_t opener) {
+    if (target && target->transform().lossyScale().x <= kCollapsedScale && UiController::NeedShowTutorial()) {
+        UiController::SetCurStepTutor(opener);
+        UiController::NextStepTutur();
+        return;
+    }
+    MoveHandTo(target);
+}
+
 // The upgrade button of the current level's first slot: the slots are built
 // after the controller, so it is looked up when it is pointed at.
 GameObject* FirstUpgradeTarget() {
@@ -204,7 +218,7 @@ void UiController::NextStepTutur() {
             MoveHandTo(Target(pivot_for_x2Speed, names::kX2Speed));
             Show(unlockPartyInfoPanel_for_hand_firstUpgrade, false);
             break;
-        case kSpeedGrant: MoveHandTo(Target(pivot_for_x2Speed_bt, names::kX2SpeedButton)); break;
+        case kSpeedGrant: ShowInWindow(Target(pivot_for_x2Speed_bt, names::kX2SpeedButton), kSpeed); break;
         case kTimeTravel:
             if (TutorialShowed(kTimeTravel)) {
                 SetCurStepTutor(kSpin);
@@ -212,7 +226,9 @@ void UiController::NextStepTutur() {
             }
             MoveHandTo(Target(pivot_for_TimeTrevel, names::kTimeTravel));
             break;
-        case kTimeTravelBuy: MoveHandTo(Target(pivot_for_TimeTrevel_bt, names::kTimeTravelButton)); break;
+        case kTimeTravelBuy:
+            ShowInWindow(Target(pivot_for_TimeTrevel_bt, names::kTimeTravelButton), kTimeTravel);
+            break;
         case kSpin:
             if (TutorialShowed(kSpin)) {
                 SetCurStepTutor(kGallery);
@@ -220,7 +236,7 @@ void UiController::NextStepTutur() {
             }
             if (LuckySpinController::howSpin >= 1) MoveHandTo(Target(pivot_for_LuckySpin, names::kLuckySpin));
             break;
-        case kSpinTurn: MoveHandTo(Target(pivot_for_LuckySpin_bt, names::kLuckySpinButton)); break;
+        case kSpinTurn: ShowInWindow(Target(pivot_for_LuckySpin_bt, names::kLuckySpinButton), kSpin); break;
         case kGallery:
         case kGalleryAfterPicture: MoveHandTo(Target(pivot_for_Gallery, names::kGallery)); break;
         case kGalleryUpgrade:
@@ -306,6 +322,16 @@ bool UiController::ReturningPlayerGalleryHint() {
 void UiController::HideHandNotToBeShown() {
     if (!HandShowing()) return;
     if (!NeedShowTutorial() || (SecondPlay() && !ReturningPlayerGalleryHint())) HideHand();
+}
+
+// The hint speaks of the first row of the list: another tab (or the gallery)
+// hides that row and the hand on it, and the hint goes with them until it is back.
+void UiController::FirstUpgradeHintFollowsHand() {
+    const GameObject* hand = Hand();
+    GameObject* hint = unlockPartyInfoPanel_for_hand_firstUpgrade.get();
+    if (!hint || !hand || !hand->activeSelf() || curStepTutor() != kFirstUpgrade) return;
+    const bool shown = hand->activeInHierarchy();
+    if (hint->activeSelf() != shown) hint->SetActive(shown);
 }
 
 void UiController::ShowGalleryTutor() {

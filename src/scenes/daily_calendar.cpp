@@ -34,6 +34,8 @@ constexpr Gift kGifts[] = {
     {Kind::diamonds, 25}, {Kind::spins, 5},      {Kind::secret_picture, 9},
 };
 constexpr Vec2 kCell{84, 100};
+// Below the invitation, which takes two lines in the longer languages.
+constexpr float kDaysTop = 180;
 constexpr float kGap = 10;
 constexpr int kColumns = 5;
 constexpr Color kCellBack = Color::FromBytes(243, 233, 220);
@@ -64,9 +66,10 @@ std::string GiftText(const Gift& gift) {
 DailyRewardController* BuildCell(engine::GameObject* body, int day, const Gift& gift) {
     const float column = static_cast<float>(day % kColumns) - (kColumns - 1) / 2.0f;
     const float row = static_cast<float>(day / kColumns);
-    engine::Image* cell = UiBuilder::CreatePanelAt(body, "Day" + std::to_string(day + 1), {0.5f, 1},
-                                                   {column * (kCell.x + kGap), -150 - row * (kCell.y + kGap)}, kCell,
-                                                   gift.kind == Kind::secret_picture ? palette::kGold : kCellBack, 16);
+    engine::Image* cell =
+        UiBuilder::CreatePanelAt(body, "Day" + std::to_string(day + 1), {0.5f, 1},
+                                 {column * (kCell.x + kGap), -kDaysTop - row * (kCell.y + kGap)}, kCell,
+                                 gift.kind == Kind::secret_picture ? palette::kGold : kCellBack, 16);
     cell->transform().rect()->SetPivot({0.5f, 1});
     engine::GameObject* object = cell->gameObject();
     auto* giftCell = object->AddComponent<DailyRewardController>();
@@ -96,7 +99,7 @@ DailyRewardController* BuildCell(engine::GameObject* body, int day, const Gift& 
 }  // namespace
 
 void BuildDailyCalendar(engine::GameObject* canvas, DailyController& daily) {
-    window_kit::Card card = window_kit::MakeModalCard(canvas, "DailyRewardPanel", {500, 610}, "calendar", kClaimedGreen,
+    window_kit::Card card = window_kit::MakeModalCard(canvas, "DailyRewardPanel", {500, 640}, "calendar", kClaimedGreen,
                                                       "ui_daily_gifts", "ui_daily_gifts_text");
     for (int day = 0; day < static_cast<int>(std::size(kGifts)); ++day) {
         daily.AllDailyReward.emplace_back(BuildCell(card.body, day, kGifts[day]));

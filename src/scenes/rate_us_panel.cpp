@@ -27,7 +27,9 @@ void BuildRateUs(engine::Scene& scene, engine::GameObject* canvas) {
         window_kit::MakeActionButton(card.body, "Later", {0, 32}, kButton, window_kit::kPlain, nullptr, "ui_later");
     later.label->SetColor(palette::kInk);
     OnClick(later.button, *rateUs, [](RateUsController& r) { r.NotSetRate(); });
-    OnClick(window_kit::CloseButton(card.body), *rateUs, [](RateUsController& r) { r.NotSetRate(); });
+    engine::Button* close = window_kit::CloseButton(card.body);
+    OnClick(close, *rateUs, [](RateUsController& r) { r.NotSetRate(); });
+    window_kit::OnWindowStack(card.window, close);
     rateUs->panelRateUs = card.window;
 }
 

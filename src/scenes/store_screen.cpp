@@ -115,7 +115,7 @@ void AdTimeTravelRow(engine::GameObject* content, AdsController& ads) {
 void FreeGemsRow(engine::GameObject* content, AdsController& ads) {
     engine::GameObject* row = Row(content, "FreeGems", kRowHeight);
     const ItemButton watch =
-        ItemCard(row, "diamond", palette::kGem, "diamonds", "+" + std::to_string(AdsController::kAdGems),
+        ItemCard(row, "diamond", palette::kGem, "ui_store_gems", "+" + std::to_string(AdsController::kAdGems),
                  window_kit::kAdGreen, "video-camera", "");
     window_kit::Translate(watch.price, "watch");
     OnClick(watch.button, ads, [](AdsController& a) { a.GetDiamondsAds(); });
@@ -139,7 +139,7 @@ void BuildStoreScreen(engine::GameObject* canvas, progression::StorePanel& store
     engine::GameObject* content = list.content->gameObject();
     const Offer boosts[] = {
         {"MoneyPack", Boost::earn, 100000, 25, "money", palette::kGold, "ui_money"},
-        {"SpinPack", Boost::spin, 3, 15, "refresh", palette::kAccent, "spin"},
+        {"SpinPack", Boost::spin, 3, 15, "refresh", palette::kAccent, "ui_store_spins"},
     };
     const Offer travels[] = {
         {"TimeTravel1h", Boost::timeTrevel, 3600, 20, "hourglass-half", window_kit::kTravelBlue, "ui_time_travel"},

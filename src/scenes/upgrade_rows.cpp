@@ -49,7 +49,8 @@ engine::Button* AdButton(engine::GameObject* card, Vec2 size, float right) {
 // Beside the bar, clear of the ad button.
 void BuildBonusBar(engine::GameObject* card, UiUpgradeContainer& row) {
     constexpr Vec2 kArea{170, 22};
-    constexpr float kBarWidth = 92;
+    // Short, so the bonus text beside it keeps a size to read in every language.
+    constexpr float kBarWidth = 64;
     engine::RectTransform* panel = Place(UiBuilder::CreateRect(card, "Bonus", kArea), {0, 1}, {kTextLeft, -70}, kArea);
     engine::Image* bar = UiBuilder::CreatePanelAt(panel->gameObject(), "Bar", {0, 0.5f}, {0, 0}, {kBarWidth, 16},
                                                   palette::kBarBack, 8);
@@ -104,6 +105,13 @@ UiUpgradeContainer& BuildRow(engine::GameObject* row, const RowLook& look) {
     if (look.descriptionKey) {
         engine::Label* description = Caption(card, "Description", 15, palette::kInkSoft, -42, kTextWidth);
         description->SetBold(false);
+        // An ad row has no bonus bar and one button: its line may take two
+        // lines as far as that button, rather than shrink out of reading.
+        if (look.type == Type::partyUpgrade_ads) {
+            constexpr Vec2 kTwoLines{230, 44};
+            Place(description, {0, 1}, {kTextLeft, -54}, kTwoLines);
+            description->SetWrap(true);
+        }
         Translated(description, look.descriptionKey);
     }
 

@@ -12,6 +12,7 @@
 #include "platform/prefs/prefs_store.hpp"
 #include "platform/scene.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "production/ui_party_container.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
@@ -113,6 +114,22 @@ TEST_F(TutorialTest, AFreshGamePointsAtTheTapButtonAndTheThirdTapMovesOnToTheFir
     EXPECT_EQ(UiController::tutorHand->gameObject()->parent()->parent(), FirstSlot().upgrade_bt->gameObject());
     EXPECT_FALSE(Shown(UiController::unlockPartyInfoPanel_for_hand_bullet));
     EXPECT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+}
+
+// The first upgrade's hint goes with the row it speaks of: away while another
+// tab shows, back with the hand when the row is.
+TEST_F(TutorialTest, TheFirstUpgradeHintHidesWithItsRowOnAnotherTab) {
+    Start({{"curStepTutor", 2}});
+    PastTheCover();
+    const auto& tabs = UiController::Instance->allImageChoiseBg_DownPanel;
+    ASSERT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+    world.Click(tabs[1]->gameObject()->parent());
+    world.RunFrames(1);
+    EXPECT_FALSE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade)) << "its row is on the lines tab";
+    world.Click(tabs[0]->gameObject()->parent());
+    world.RunFrames(1);
+    EXPECT_TRUE(Shown(UiController::unlockPartyInfoPanel_for_hand_firstUpgrade));
+    EXPECT_EQ(HandAt(), names::kFirstUpgrade);
 }
 
 TEST_F(TutorialTest, TheFirstSlotsThirdUpgradeHidesTheHandForThirtySecondsThenPointsAtTheSpeedBoost) {
@@ -280,6 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, TutorialStartTest,
     ::testing::Values(StoredStartCase{"ResumesAtTimeTravel", {{"curStepTutor", 5}}, 5, names::kTimeTravel},
                       StoredStartCase{"ResumesAtTheGallery", {{"curStepTutor", 9}}, 9, names::kGallery},
+                      // Left with a window open: the hand goes to the button that opens it.
+                      StoredStartCase{"InTheSpeedWindow", {{"curStepTutor", 4}}, 3, names::kX2Speed},
+                      StoredStartCase{"InTheStore", {{"curStepTutor", 6}}, 5, names::kTimeTravel},
+                      StoredStartCase{"AtTheWheel", {{"curStepTutor", 8}}, 7, names::kLuckySpin},
                       StoredStartCase{"SecondPlay", {{"SecondPlay", 1}}, -1, kNoHand},
                       StoredStartCase{"SecondPlayWithAStep", {{"SecondPlay", 1}, {"curStepTutor", 2}}, 2, kNoHand},
                       StoredStartCase{"NotToBeShown", {{"_needShowTutorial", 0}}, 1, kNoHand},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/pool_manager.hpp"
+#include "device/rate_us/rate_us_controller.hpp"
 #include "game/game_controller.hpp"
 #include "game/ui_controller.hpp"
 #include "harness/game_state_reset.hpp"
@@ -62,6 +63,17 @@ TEST_F(MainSceneTest, WhileOnlyTheCountersTickNoLayoutIsRebuilt) {
     world.Advance(2.0);
     EXPECT_NE(LabelText("Money"), money) << "the counters did change";
     EXPECT_EQ(layouts->rebuildCount(), rebuilds);
+}
+
+// The prompt comes while the player is busy elsewhere; Escape answers it as "Later".
+TEST_F(MainSceneTest, EscapeClosesTheRateUsPanelWithoutRating) {
+    world.engine().LoadScene("Main");
+    world.Advance(RateUsController::kFirstPrompt + 2);
+    const engine::Ref<engine::GameObject> panel = world.engine().Find("RateUsPanel");
+    ASSERT_TRUE(panel) << "asked after two minutes";
+    world.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine::PrefsStore::GetInt(RateUsController::kShownKey), 1) << "asked once, not rated";
 }
 
 }  // namespace

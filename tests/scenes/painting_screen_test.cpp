@@ -18,6 +18,7 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/utf8.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/window_stack.hpp"
 #include "platform/ui/rich_label.hpp"
@@ -28,7 +29,9 @@
 #include "production/level_assembly.hpp"
 #include "production/ui_party_container.hpp"
 #include "production/ui_upgrade_container.hpp"
+#include "progression/daily/daily_controller.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
+#include "progression/store/store_panel.hpp"
 #include "scenes/game_scenes.hpp"
 
 using testing_support::TestWorld;
@@ -273,6 +276,71 @@ TEST(PaintingScreenTexts, TheFirstHintKeepsClearOfTheColumnsButtonsAndCaptionsIn
         EXPECT_NE(text->text(), "ui_hint_tap");
         EXPECT_TRUE(text->Layout().fits) << text->text();
         EXPECT_GE(text->Layout().fontSize, 16) << text->text();
+    });
+}
+
+// The store's rows name what they sell in a word that stands alone, not in
+// the word the wheel puts after a count ("5 кристаллов", "3 次抽奖"): no
+// title starts in lower case or with a Chinese measure word.
+TEST(PaintingScreenTexts, TheStoreNamesItsItemsInWordsOfTheirOwnInEveryLanguage) {
+    const auto startsAsAName = [](const std::string& title) {
+        std::size_t offset = 0;
+        const char32_t first = engine::DecodeUtf8At(title, offset);
+        const bool lowerCase =
+            (first >= U'a' && first <= U'z') || (first >= 0xDF && first <= 0xFF) || (first >= 0x430 && first <= 0x45F);
+        const bool measureWord = first == U'次' || first == U'颗' || first == U'个';
+        return !title.empty() && !lowerCase && !measureWord;
+    };
+    InEveryLanguage([&](TestWorld&) {
+        const auto* panel = UiController::Instance->gameObject()->GetComponent<progression::StorePanel>();
+        ASSERT_NE(panel, nullptr);
+        const engine::Ref<engine::GameObject>& store = panel->storePanel;
+        ASSERT_TRUE(store);
+        for (const char* item : {"MoneyPack", "SpinPack", "FreeGems", "TimeTravelAd", "TimeTravel1h"}) {
+            const engine::GameObject* row = store->FindInChildren(item);
+            ASSERT_NE(row, nullptr) << item;
+            const auto* title = row->FindChild("Card/Title")->GetComponent<engine::Label>();
+            EXPECT_TRUE(startsAsAName(title->text())) << item << ": " << title->text();
+        }
+    });
+}
+
+// A slot's rows on the upgrades tab keep their lines at a size to read in
+// every language: the bonus beside its bar and the ad row's offer.
+TEST(PaintingScreenTexts, TheSlotUpgradeRowsStayReadableInEveryLanguage) {
+    InEveryLanguage([](TestWorld&) {
+        const UiPartyContainer& slot = *UiController::allUiPartyContainers.at(0).at(0);
+        for (const auto& row : {slot._UpgradeWithMoney, slot._UpgradeWithAds}) {
+            ASSERT_TRUE(row);
+            for (const char* line : {"Card/Description", "Card/Bonus/Percent"}) {
+                const engine::GameObject* object = row->gameObject()->FindChild(line);
+                if (!object) continue;
+                const auto* label = object->GetComponent<engine::Label>();
+                EXPECT_GE(label->Layout().fontSize, 12)
+                    << row->gameObject()->name() << " " << line << ": " << label->text();
+                EXPECT_TRUE(label->Layout().fits) << label->text();
+            }
+        }
+    });
+}
+
+// The daily gifts' invitation takes two lines in the longer languages; both
+// stay above the first row of days.
+TEST(PaintingScreenTexts, TheDailyGiftsTextEndsAboveTheDaysInEveryLanguage) {
+    InEveryLanguage([](TestWorld& world) {
+        const auto* daily = UiController::Instance->gameObject()->GetComponent<DailyController>();
+        ASSERT_TRUE(daily && daily->DailyRewardPanel);
+        daily->DailyRewardPanel->SetActive(true);
+        world.RunFrames(1);
+        const engine::GameObject* card = daily->DailyRewardPanel->FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        const auto* text = card->FindChild("Text")->GetComponent<engine::Label>();
+        const engine::Rect box = text->transform().rect()->WorldRect();
+        const float scale = text->transform().lossyScale().y;
+        const float textBottom = box.max().y - text->Layout().extent.y * scale;
+        const float daysTop = card->FindChild("Day1")->transform().rect()->WorldRect().max().y;
+        EXPECT_TRUE(text->Layout().fits) << text->text();
+        EXPECT_GE(textBottom, daysTop) << text->text();
     });
 }
 

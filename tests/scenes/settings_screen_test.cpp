@@ -17,6 +17,7 @@
 #include "platform/ui/label.hpp"
 #include "production/production_hooks.hpp"
 #include "production/ui_party_container.hpp"
+#include "production/ui_upgrade_container.hpp"
 #include "progression/ads/reward_hooks.hpp"
 #include "scenes/game_scenes.hpp"
 #include "text/localization/localization_controller.hpp"
@@ -114,7 +115,7 @@ TEST_F(SettingsScreenTest, ATapOutsideThePanelOrEscapeClosesIt) {
     }
 }
 
-TEST_F(SettingsScreenTest, ANewLanguageRenamesEverySlotAlsoOnTabsNotShown) {
+TEST_F(SettingsScreenTest, ANewLanguageRenamesEverySlotAndItsUpgradesAlsoOnTabsNotShown) {
     world.Click(world.engine().Find("SettingsButton"));
     world.Advance(0.6);
     world.Click(Find("LanguageRow/Next"));
@@ -128,7 +129,12 @@ TEST_F(SettingsScreenTest, ANewLanguageRenamesEverySlotAlsoOnTabsNotShown) {
             const GunPartyInPrefab* entry = ref.get();
             if (!entry || entry->keyForTranslate.size() <= 3 || !entry->selfUiPartyContainer) continue;
             const auto* slot = entry->selfUiPartyContainer->GetComponent<UiPartyContainer>();
-            EXPECT_EQ(slot->name_label->text(), LocalizationController::Translate(entry->keyForTranslate));
+            const std::string name = LocalizationController::Translate(entry->keyForTranslate);
+            EXPECT_EQ(slot->name_label->text(), name);
+            for (const auto& upgrade : {slot->_UpgradeWithMoney, slot->_UpgradeWithAds}) {
+                ASSERT_TRUE(upgrade && upgrade->infoText);
+                EXPECT_EQ(upgrade->infoText->text(), name) << "the slot's row on the upgrades tab";
+            }
             ++named;
         }
     }
