@@ -32,7 +32,6 @@ public:
     // Off: the game knows that no camera shows this object and its children (a
     // room nobody looks at). What moves there goes on in the frames that run,
     // but asks the loop for none.
-    bool inSightSelf() const { return inSight_; }
     void SetInSight(bool inSight) { inSight_ = inSight; }
     // Active and in sight, itself and every parent: what moves here may be seen.
     bool inSight() const;
