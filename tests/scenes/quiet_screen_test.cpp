@@ -8,7 +8,6 @@
 #include "harness/game_state_reset.hpp"
 #include "harness/test_world.hpp"
 #include "platform/prefs/prefs_store.hpp"
-#include "platform/ui/label.hpp"
 #include "progression/prestige/loader_panel_for_prestige.hpp"
 #include "scenes/game_scenes.hpp"
 
