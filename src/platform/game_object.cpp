@@ -23,6 +23,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::inSight() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_ || !o->inSight_) return false;
+    }
+    return true;
+}
+
 bool GameObject::IsLive() const { return scene_ && scene_->live(); }
 
 void GameObject::SetActive(bool active) {

@@ -29,6 +29,12 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Off: the game knows that no camera shows this object and its children (a
+    // room nobody looks at). What moves there goes on in the frames that run,
+    // but asks the loop for none.
+    void SetInSight(bool inSight) { inSight_ = inSight; }
+    // Active and in sight, itself and every parent: what moves here may be seen.
+    bool inSight() const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -81,6 +87,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool inSight_ = true;
     bool destroyPending_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;

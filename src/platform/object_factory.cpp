@@ -18,6 +18,7 @@ std::unique_ptr<GameObject> ObjectFactory::CloneTree(const GameObject& original,
     context.Map(&original, copy.get());
     copy->tag_ = original.tag_;
     copy->activeSelf_ = original.activeSelf_;
+    copy->inSight_ = original.inSight_;
     copy->transform_.CopyLocalFrom(original.transform_);
     for (const auto& c : original.components_) {
         auto cloned = c->Clone();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/component.hpp"
+#include "platform/game_object.hpp"
+
 namespace engine {
 
 TaskScheduler::~TaskScheduler() {
@@ -123,6 +126,17 @@ void TaskScheduler::ResumeList(std::vector<std::uint64_t>& list, WaitKind kind) 
         Resume(id);
     }
 }
+
+bool TaskScheduler::AnyInSight(const std::vector<std::uint64_t>& list) const {
+    return std::any_of(list.begin(), list.end(), [this](std::uint64_t id) {
+        const auto it = tasks_.find(id);
+        if (it == tasks_.end() || it->second->stopped) return false;
+        const GameObject* object = it->second->owner ? it->second->owner->gameObject() : nullptr;
+        return !object || object->inSight();
+    });
+}
+
+bool TaskScheduler::HasNextFrameWaiters() const { return AnyInSight(nextFrame_) || AnyInSight(endOfFrame_); }
 
 void TaskScheduler::ResumeDue(double scaledTime, double realTime) {
     scaledNow = scaledTime;

@@ -46,7 +46,8 @@ public:
     double NextScaledWake() const;
     double NextRealWake() const;
     // Tasks that want the very next frame (condition waits are only checked on the frames that run).
-    bool HasNextFrameWaiters() const { return !nextFrame_.empty() || !endOfFrame_.empty(); }
+    // A task on an object out of sight steps on in the frames that run and asks for none.
+    bool HasNextFrameWaiters() const;
 
     // Called from inside a task's await.
     void Park(TaskRecord* record, WaitRequest request);
@@ -66,6 +67,7 @@ private:
     void Finish(TaskRecord* record);
     void ResumeDueTimers(TimerQueue& queue, double now, WaitKind kind);
     void ResumeList(std::vector<std::uint64_t>& list, WaitKind kind);
+    bool AnyInSight(const std::vector<std::uint64_t>& list) const;
 
     std::unordered_map<std::uint64_t, std::unique_ptr<TaskRecord>> tasks_;
     std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner_;

@@ -248,6 +248,41 @@ TEST(CrowdTest, AGalleryCoinFliesOnlyWhileTheGalleryIsOpen) {
     EXPECT_LE(coins[0].y, screen.y + screen.height) << "a coin starts where it can be seen";
 }
 
+TEST(CrowdTest, TheClosedGallerysVisitorsWalkWithoutAskingForFrames) {
+    CrowdWorld room;
+    room.levels.SetCapacity(1);
+    room.Point(0);
+    room.Point(30);
+    room.Start();
+    room.world.Advance(0.5);
+    Human* human = room.First();
+    ASSERT_NE(human, nullptr);
+    const float walked = human->transform().position().z;
+    EXPECT_GT(walked, 1);
+    EXPECT_FALSE(room.world.engine().NeedsNextFrame()) << "no camera shows the room";
+
+    ChoiseArt::galleryIsOpen = true;
+    ChoiseArt::OnOpenStatusChanged.Invoke();
+    room.world.RunFrames(1);
+    EXPECT_TRUE(room.world.engine().NeedsNextFrame()) << "the open gallery shows them walking";
+    EXPECT_GT(human->transform().position().z, walked);
+}
+
+// A window loop that sleeps, and the play simulator, step the crowd with long frames.
+TEST(CrowdTest, LongFramesWalkTheRouteAndPayAsShortOnesDo) {
+    for (const float frameTime : {1.0f / 60, 0.5f, 1.0f}) {
+        CrowdWorld room;
+        room.world.frameTime = frameTime;
+        room.OneVisitorPastPictureZero(3);
+        room.Start();
+        const engine::Ref<Human> first(room.First());
+        ASSERT_TRUE(first);
+        while (first && room.world.engine().time().time < 15) room.world.RunFrames(1);
+        EXPECT_FALSE(first) << "the visitor came to the end of the route, frames of " << frameTime << " s";
+        EXPECT_DOUBLE_EQ(core::Wallet::curMoney, 20) << "frames of " << frameTime << " s";
+    }
+}
+
 TEST(CrowdTest, GetUpgradeReadsTheLevelsAndRefusesAnUnknownType) {
     CrowdWorld room;
     room.levels.SetTickets(7);

@@ -7,6 +7,7 @@
 
 #include "harness/test_world.hpp"
 #include "platform/anim/animation.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/draw_revision.hpp"
 #include "platform/scene3d/particle_system.hpp"
 #include "platform/timed_task.hpp"
@@ -52,6 +53,28 @@ engine::TimedTask WaitFrames() {
 engine::TimedTask WaitCondition() { co_await engine::WaitUntil([] { return false; }); }
 engine::TimedTask WaitSeconds() { co_await engine::WaitForSeconds(30); }
 
+// A button's animator: resting in a still state; "Boost" after three seconds of rest starts
+// a pulse that lasts until "Rest"; "Pop" plays once.
+engine::Animator* PulsingButton(GameObject& o) {
+    auto pulse = std::make_shared<engine::AnimationClip>("Pulse", engine::WrapMode::Loop);
+    pulse->AddScaleKey(0, Vec3(1));
+    pulse->AddScaleKey(0.5f, Vec3(1.2f));
+    auto pop = std::make_shared<engine::AnimationClip>("Pop", engine::WrapMode::Once);
+    pop->AddScaleKey(0, Vec3(1.2f));
+    pop->AddScaleKey(0.02f, Vec3(1));
+    auto states = std::make_shared<engine::AnimatorController>("Button");
+    states->AddState({"Rest", nullptr});
+    states->AddState({"Pulse", pulse});
+    states->AddState({"Pop", pop, false});
+    states->AddTransition({"Rest", "Boost", "Pulse", true, 3});
+    states->AddTransition({"Pulse", "Rest", "Rest"});
+    return o.AddComponent<engine::Animator>(states);
+}
+
+// Moves that nobody can see: on a hidden object, or on one the game has put out of sight.
+void Hide(GameObject& o) { o.SetActive(false); }
+void PutOutOfSight(GameObject& o) { o.SetInSight(false); }
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextFrameNeed,
     ::testing::Values(
@@ -67,7 +90,54 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{"a stopped particle system",
                  [](TestWorld&, GameObject& o) { o.AddComponent<engine::ParticleSystem>()->Stop(true); }, false},
         NeedCase{"an animation with nothing playing",
-                 [](TestWorld&, GameObject& o) { o.AddComponent<engine::Animation>(); }, false}),
+                 [](TestWorld&, GameObject& o) { o.AddComponent<engine::Animation>(); }, false},
+        NeedCase{"an endless tween on a hidden object",
+                 [](TestWorld&, GameObject& o) {
+                     engine::tween::LocalRotate(o.transform(), {0, 0, -360}, 1, engine::RotateMode::Beyond360).SetLoops(-1);
+                     Hide(o);
+                 },
+                 false},
+        NeedCase{"a tween out of sight",
+                 [](TestWorld&, GameObject& o) {
+                     PutOutOfSight(o);
+                     engine::tween::Move(o.transform(), Vec3(5), 10);
+                 },
+                 false},
+        NeedCase{"a tween out of sight that calls the game back",
+                 [](TestWorld&, GameObject& o) {
+                     PutOutOfSight(o);
+                     engine::tween::Move(o.transform(), Vec3(5), 10).OnComplete([] {});
+                 },
+                 true},
+        NeedCase{"a paused tween",
+                 [](TestWorld&, GameObject& o) { engine::tween::Move(o.transform(), Vec3(5), 10).Pause(); }, false},
+        NeedCase{"a task waiting for frames out of sight",
+                 [](TestWorld&, GameObject& o) {
+                     PutOutOfSight(o);
+                     o.AddComponent<Waiter>()->task = WaitFrames;
+                 },
+                 false},
+        NeedCase{"particles playing out of sight",
+                 [](TestWorld&, GameObject& o) {
+                     PutOutOfSight(o);
+                     o.AddComponent<engine::ParticleSystem>()->Play();
+                 },
+                 false},
+        NeedCase{"an animator resting in a still state", [](TestWorld&, GameObject& o) { PulsingButton(o); }, false},
+        NeedCase{"an animator looping its clip",
+                 [](TestWorld&, GameObject& o) { PulsingButton(o)->Play("Pulse"); }, true},
+        NeedCase{"an animator looping its clip out of sight",
+                 [](TestWorld&, GameObject& o) {
+                     PutOutOfSight(o);
+                     PulsingButton(o)->Play("Pulse");
+                 },
+                 false},
+        NeedCase{"an animator whose clip has played to its end",
+                 [](TestWorld&, GameObject& o) { PulsingButton(o)->Play("Pop"); }, false},
+        NeedCase{"an animator with a trigger it takes once its exit time comes",
+                 [](TestWorld&, GameObject& o) { PulsingButton(o)->SetTrigger("Boost"); }, true},
+        NeedCase{"an animator with a trigger only another state takes",
+                 [](TestWorld&, GameObject& o) { PulsingButton(o)->SetTrigger("Rest"); }, false}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(NextFrameNeed, AClipNeedsFramesUntilItEnds) {

@@ -6,6 +6,7 @@
 #include "gallery/catalogue/crowd_random.hpp"
 #include "gallery/crowd/crowd_path_point.hpp"
 #include "gallery/crowd/human.hpp"
+#include "gallery/view/choise_art.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 
@@ -23,11 +24,21 @@ void CrowdController::Start() {
         engine::Log::Error("The gallery crowd has no route or no visitor templates; no visitor comes in");
         return;
     }
+    const engine::Ref<CrowdController> self(this);
+    subscription_ = ChoiseArt::OnOpenStatusChanged.Subscribe([self] {
+        if (self) self->FollowGallerySight();
+    });
+    FollowGallerySight();
     StartTask(Spawning());
 }
 
 void CrowdController::OnDestroy() {
+    if (subscription_) ChoiseArt::OnOpenStatusChanged.Unsubscribe(*subscription_);
     if (Instance.get() == this) Instance = nullptr;
+}
+
+void CrowdController::FollowGallerySight() {
+    if (_humansRoot) _humansRoot->SetInSight(ChoiseArt::galleryIsOpen);
 }
 
 float CrowdController::GetUpgrade(UpgradeType type) const {

@@ -2,8 +2,11 @@
 // The visitor crowd: one visitor enters at most once a second while fewer
 // than the Capacity level are in the room, and walks the route. It runs all
 // the time the game runs, so tickets are paid in the background too. The
-// three gallery upgrades (Tickets, Speed, Capacity) are its levels.
+// three gallery upgrades (Tickets, Speed, Capacity) are its levels. While
+// the gallery is closed no camera shows the room: its visitors walk on in the
+// frames that run without keeping the window loop awake.
 
+#include <optional>
 #include <vector>
 
 #include "gallery/catalogue/upgrade_levels.hpp"
@@ -46,4 +49,7 @@ public:
 
 private:
     engine::TimedTask Spawning();
+    void FollowGallerySight();
+
+    std::optional<int> subscription_;
 };

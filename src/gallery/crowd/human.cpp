@@ -25,6 +25,8 @@ constexpr std::array<const char*, 6> kTriggers = {"Walk", "Idle_0", "Idle_1", "S
 constexpr engine::Vec3 kCoinOffset{10, 10, 0};
 constexpr engine::Vec3 kFacePicture{0, 180, 0};
 constexpr engine::Vec3 kFaceRoom{0, 0, 0};
+// The longest piece of a frame walked in one go (a frame at 30 fps).
+constexpr float kLongestWalkSlice = 1.0f / 30;
 
 float Lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -117,15 +119,21 @@ bool Human::WalkStep(engine::Vec3 target) {
         return false;
     }
     PlayAnimation(AnimationType::Walk);
-    const float dt = engine::Time::deltaTime();
-    const engine::Quat facing = body.rotation();
-    const engine::Vec3 next = at + facing * engine::Vec3(0, 0, 1) * (Lerp01BySpeed(4, 8) * dt);
-    body.SetPosition(next);
-    const engine::Vec3 toTarget = target - next;
-    if (glm::length(toTarget) > 0) {
-        const engine::Quat look = engine::LookRotation(toTarget);
-        body.SetRotation(engine::Slerp(facing, look, std::min(Lerp01BySpeed(8, 16) * dt, 1.0f)));
+    // A long frame is walked in short slices, so the visitor takes the path it takes at the frame rate
+    // instead of overshooting its point and circling round it.
+    engine::Vec3 position = at;
+    engine::Quat facing = body.rotation();
+    for (float left = engine::Time::deltaTime(); left > 0 && glm::length(target - position) > kArrivedDistance;) {
+        const float dt = std::min(left, kLongestWalkSlice);
+        left -= dt;
+        position += facing * engine::Vec3(0, 0, 1) * (Lerp01BySpeed(4, 8) * dt);
+        const engine::Vec3 toTarget = target - position;
+        if (glm::length(toTarget) > 0) {
+            facing = engine::Slerp(facing, engine::LookRotation(toTarget), std::min(Lerp01BySpeed(8, 16) * dt, 1.0f));
+        }
     }
+    body.SetPosition(position);
+    body.SetRotation(facing);
     return false;
 }
 

@@ -35,7 +35,9 @@ void AnimationSystem::Unregister(AnimatedBehaviour* player) {
 }
 
 bool AnimationSystem::moving() const {
-    return std::any_of(players_.begin(), players_.end(), [](const auto& player) { return player && player->animating(); });
+    return std::any_of(players_.begin(), players_.end(), [](const auto& player) {
+        return player && player->animating() && player->gameObject()->inSight();
+    });
 }
 
 std::size_t AnimationSystem::playerCount() const {

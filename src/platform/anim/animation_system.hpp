@@ -33,6 +33,7 @@ public:
     void Register(AnimatedBehaviour* player);
     void Unregister(AnimatedBehaviour* player);
     std::size_t playerCount() const;
+    // Only players in sight count: one out of sight plays on in the frames that run.
     bool moving() const override;
 
 private:

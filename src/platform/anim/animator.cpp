@@ -1,5 +1,7 @@
 #include "platform/anim/animator.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
@@ -72,6 +74,25 @@ void Animator::Rebind() {
 void Animator::Enter(int state, float seconds) {
     state_ = state;
     stateTime_ = seconds;
+    posed_ = false;
+}
+
+bool Animator::RouteOpen(const AnimatorController::Route& route, bool fromAny) const {
+    if (fromAny ? route.from >= 0 : route.from != state_) return false;
+    if (fromAny && route.to == state_ && !route.canTransitionToSelf) return false;
+    return route.trigger < 0 || triggers_[route.trigger];
+}
+
+bool Animator::animating() const {
+    if (state_ < 0) return false;
+    const AnimatorState& state = controller_->states()[state_];
+    if (state.clip && !posed_) return true;
+    const bool advancing = speed * state.speed != 0;
+    if (state.clip && advancing && (state.loop || stateTime_ < state.clip->length())) return true;
+    const auto& routes = controller_->routes();
+    return std::any_of(routes.begin(), routes.end(), [this](const auto& route) {
+        return RouteOpen(route, true) || RouteOpen(route, false);
+    });
 }
 
 int Animator::NextState() {
@@ -79,9 +100,7 @@ int Animator::NextState() {
     // Transitions from any state come first, then those of the current state.
     for (const bool fromAny : {true, false}) {
         for (const auto& route : controller_->routes()) {
-            if (fromAny ? route.from >= 0 : route.from != state_) continue;
-            if (fromAny && route.to == state_ && !route.canTransitionToSelf) continue;
-            if (route.trigger >= 0 && !triggers_[route.trigger]) continue;
+            if (!RouteOpen(route, fromAny)) continue;
             if ((route.trigger < 0 || route.hasExitTime) && progress < route.exitTime) continue;
             if (route.trigger >= 0) triggers_[route.trigger] = false;
             return route.to;
@@ -103,6 +122,7 @@ void Animator::Pose() {
     if (!state.clip) return;
     const float clipTime = state.clip->WrapTime(stateTime_, state.loop ? WrapMode::Loop : WrapMode::ClampForever);
     bindings_.Sample(*gameObject(), state.clip, clipTime);
+    posed_ = true;
 }
 
 }  // namespace engine

@@ -45,9 +45,13 @@ public:
     void Rebind();
 
     void Evaluate(float deltaSeconds) override;
+    // A clip still to pose (a looping one, or one short of its end) or a transition that will be taken.
+    bool animating() const override;
 
 private:
     void Enter(int state, float seconds);
+    // The route may be taken now or once the exit time comes (its trigger, if any, is set).
+    bool RouteOpen(const AnimatorController::Route& route, bool fromAny) const;
     int NextState();
     float StateLength() const;
     void Pose();
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     int state_ = -1;
     float stateTime_ = 0;
+    bool posed_ = false;  // the object shows the current state at stateTime_
     std::vector<bool> triggers_;
     ClipBindings bindings_;
     OnceWarnings warnings_;

@@ -15,7 +15,9 @@ void ParticleSystemRunner::Remove(ParticleSystem* system) {
 }
 
 bool ParticleSystemRunner::moving() const {
-    return std::any_of(systems_.begin(), systems_.end(), [](const Ref<ParticleSystem>& entry) { return entry && entry->isPlaying(); });
+    return std::any_of(systems_.begin(), systems_.end(), [](const Ref<ParticleSystem>& entry) {
+        return entry && entry->isPlaying() && entry->gameObject()->inSight();
+    });
 }
 
 void ParticleSystemRunner::AfterUpdate() {

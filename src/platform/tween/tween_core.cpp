@@ -21,6 +21,11 @@ bool TweenCore::BelongsTo(const GameObject& object) const {
     return owner_.get() == &object || link_.get() == &object;
 }
 
+bool TweenCore::movesInSight() const {
+    if (!active() || paused_) return false;
+    return onComplete || onUpdate || !owner_ || owner_->inSight();
+}
+
 bool TweenCore::active() const {
     if (killed_ || complete_) return false;
     if (hasTarget_ && targetLife_.expired()) return false;

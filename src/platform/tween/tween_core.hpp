@@ -42,6 +42,9 @@ public:
 
     bool active() const;
     bool paused() const { return paused_; }
+    // Running, not paused, and what it does may show: its object is in sight,
+    // or it calls the game back (which may change what is seen).
+    bool movesInSight() const;
 
 protected:
     // Takes the start value from the target and works out the end value.

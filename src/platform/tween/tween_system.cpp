@@ -41,6 +41,11 @@ std::size_t TweenSystem::activeCount() const {
                                     std::count_if(added_.begin(), added_.end(), isActive));
 }
 
+bool TweenSystem::moving() const {
+    const auto inSight = [](const auto& tween) { return tween->movesInSight(); };
+    return std::any_of(running_.begin(), running_.end(), inSight) || std::any_of(added_.begin(), added_.end(), inSight);
+}
+
 TweenSystem& InstallTweens(Engine& engine) {
     if (auto* existing = engine.GetSystem<TweenSystem>()) return *existing;
     auto system = std::make_unique<TweenSystem>(engine);

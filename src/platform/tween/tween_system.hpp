@@ -22,7 +22,8 @@ public:
     // with complete they first jump to their end. Returns how many were killed.
     int Kill(const GameObject& target, bool complete = false);
     std::size_t activeCount() const;
-    bool moving() const override { return !running_.empty() || !added_.empty(); }
+    // A tween on a hidden object, or one out of sight, lets the loop sleep; it moves on in the frames that run.
+    bool moving() const override;
 
 private:
     Engine& engine_;

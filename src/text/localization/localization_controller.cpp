@@ -96,12 +96,12 @@ void LocalizationController::AddToPool(engine::Label* label, const std::string& 
 engine::TimedTask LocalizationController::TranslatorPool() {
     co_await engine::WaitForEndOfFrame();
     for (;;) {
-        if (!_translatorPool.empty()) {
-            auto [label, text] = _translatorPool.front();
-            if (label) label->SetText(text);
-            _translatorPool.erase(_translatorPool.begin());
-            engine::Log::Info(std::to_string(_translatorPool.size()) + " counterx");
-        }
+        // An empty pool waits for its first pair on the frames that run, without asking for one.
+        if (_translatorPool.empty()) co_await engine::WaitUntil([this] { return !_translatorPool.empty(); });
+        auto [label, text] = _translatorPool.front();
+        if (label) label->SetText(text);
+        _translatorPool.erase(_translatorPool.begin());
+        engine::Log::Info(std::to_string(_translatorPool.size()) + " counterx");
         co_await engine::NextFrame();
     }
 }
