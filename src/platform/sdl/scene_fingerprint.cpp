@@ -57,8 +57,7 @@ void AddMaterial(Digest& digest, const Material* material) {
     for (const auto& [name, value] : material->floats()) digest.Add(std::string_view(name)).Add(value);
 }
 
-}  // namespace
-
+// Its mesh, place and material.
 std::uint64_t MeshLook(const MeshRenderer& renderer) {
     Digest digest;
     const Mesh* mesh = renderer.mesh.get();
@@ -68,11 +67,13 @@ std::uint64_t MeshLook(const MeshRenderer& renderer) {
     return digest.value();
 }
 
+// Where its particles are and how they look.
 std::uint64_t ParticlesLook(const ParticleSystem& system) {
     const std::vector<ParticleView> particles = system.particles();
     return DigestBytes(particles.data(), particles.size() * sizeof(ParticleView), reinterpret_cast<std::uintptr_t>(&system));
 }
 
+// Its text, how it is set and its place.
 std::uint64_t LabelLook(const TextMesh3D& label) {
     Digest digest;
     digest.Add(&label).Add(std::string_view(label.text)).Add(label.color).Add(label.fontSize);
@@ -81,7 +82,10 @@ std::uint64_t LabelLook(const TextMesh3D& label) {
     return digest.value();
 }
 
-SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown) {
+}  // namespace
+
+SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown,
+                             std::vector<std::uint64_t>& looks) {
     Digest views;
     for (const Camera* camera : scene.cameras) AddCamera(views, *camera);
     Digest lighting;
@@ -90,10 +94,12 @@ SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const
         lighting.Add(light).Add(light->type).Add(light->color).Add(light->intensity).Add(light->range);
         AddPlace(lighting, light->transform());
     }
+    looks.clear();
+    for (const MeshRenderer* renderer : shown) looks.push_back(MeshLook(*renderer));
+    for (const ParticleSystem* system : scene.particles) looks.push_back(ParticlesLook(*system));
+    for (const TextMesh3D* label : scene.labels) looks.push_back(LabelLook(*label));
     Digest content;
-    for (const MeshRenderer* renderer : shown) content.Add(MeshLook(*renderer));
-    for (const ParticleSystem* system : scene.particles) content.Add(ParticlesLook(*system));
-    for (const TextMesh3D* label : scene.labels) content.Add(LabelLook(*label));
+    for (const std::uint64_t look : looks) content.Add(look);
     return {views.value(), lighting.value(), content.value()};
 }
 

@@ -9,6 +9,7 @@
 // system or label alone tells which of them changed, and so where the view must be drawn again.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl/scene_contents.hpp"
 
@@ -21,13 +22,9 @@ struct SceneDigest {
     bool operator==(const SceneDigest&) const = default;
 };
 
-// shown: the mesh renderers inside some camera's view.
-SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown);
-// Its mesh, place and material.
-std::uint64_t MeshLook(const MeshRenderer& renderer);
-// Where its particles are and how they look.
-std::uint64_t ParticlesLook(const ParticleSystem& system);
-// Its text, how it is set and its place.
-std::uint64_t LabelLook(const TextMesh3D& label);
+// shown: the mesh renderers inside some camera's view. looks: filled with the look of each of
+// them, then of each particle system, then of each 3-D label, in the scene's order.
+SceneDigest SceneFingerprint(const SceneContents& scene, const std::vector<const MeshRenderer*>& shown,
+                             std::vector<std::uint64_t>& looks);
 
 }  // namespace engine::sdl

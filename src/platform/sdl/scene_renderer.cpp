@@ -77,7 +77,7 @@ SceneDigest SceneRenderer::Fingerprint(const SceneContents& scene) {
         const auto seen = [&](const Mat4& viewProjection) { return InViewVolume(viewProjection, bounds); };
         if (std::any_of(viewProjections_.begin(), viewProjections_.end(), seen)) shown_.push_back(renderer);
     }
-    return SceneFingerprint(scene, shown_);
+    return SceneFingerprint(scene, shown_, looks_);
 }
 
 namespace {
@@ -120,8 +120,9 @@ const std::vector<DrawnItem>& SceneRenderer::Items(const SceneContents& scene) {
     meshBoxes_.clear();
     content_ = {};
     const std::vector<ScreenCamera> cameras = ScreenCameras(scene);
-    const auto add = [&](const void* source, std::uint64_t look, const PixelBox& box) {
-        items_.push_back({source, 0, {look, box}});
+    // The looks were taken by Fingerprint, item by item in this order.
+    const auto add = [&](const void* source, const PixelBox& box) {
+        items_.push_back({source, 0, {looks_[items_.size()], box}});
         content_ = Union(content_, box);
     };
     for (const MeshRenderer* renderer : shown_) {
@@ -131,7 +132,7 @@ const std::vector<DrawnItem>& SceneRenderer::Items(const SceneContents& scene) {
                                              mesh->boundsMin + mesh->boundsSize)
                                  : PixelBox{};
         meshBoxes_[renderer] = box;
-        add(renderer, MeshLook(*renderer), box);
+        add(renderer, box);
     }
     for (const ParticleSystem* system : scene.particles) {
         const std::vector<ParticleView> particles = system->particles();
@@ -144,12 +145,12 @@ const std::vector<DrawnItem>& SceneRenderer::Items(const SceneContents& scene) {
             }
             box = ScreenBox(cameras, Mat4(1), low, high);
         }
-        add(system, ParticlesLook(*system), box);
+        add(system, box);
     }
     for (const TextMesh3D* label : scene.labels) {
         const auto bounds = labels_.LocalBounds(*label);
-        add(label, LabelLook(*label),
-            bounds ? ScreenBox(cameras, label->transform().LocalToWorld(), bounds->min, bounds->max) : PixelBox{});
+        const Mat4 toWorld = label->transform().LocalToWorld();
+        add(label, bounds ? ScreenBox(cameras, toWorld, bounds->min, bounds->max) : PixelBox{});
     }
     return items_;
 }

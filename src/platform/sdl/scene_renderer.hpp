@@ -72,6 +72,7 @@ private:
     int drawCalls_ = 0;
     long frames_ = 0;
     std::vector<const MeshRenderer*> shown_;
+    std::vector<std::uint64_t> looks_;  // of shown_, the particle systems and the labels, by Fingerprint
     std::vector<Mat4> viewProjections_;
     std::vector<DrawnItem> items_;
     std::unordered_map<const MeshRenderer*, PixelBox> meshBoxes_;
